@@ -1,0 +1,7 @@
+#include "app/variables.hpp"
+
+namespace zrvk {
+
+void reset_variables(ProgramVariables& variables) { variables = ProgramVariables{}; }
+
+}  // namespace zrvk
