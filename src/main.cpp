@@ -1,7 +1,6 @@
-#include <cstdio>
+// The desktop program: the window on the main thread, the main routine on its own.
+#include "platform/desktop/desktop_platform.hpp"
 
-int main() {
-  std::fputs("zrvk: the desktop window is not built yet; build/zrvk-replay runs the program.\n",
-             stderr);
-  return 1;
+int main(int argc, char** argv) {
+  return zrvk::run_desktop(argc, argv);
 }

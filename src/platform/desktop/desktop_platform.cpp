@@ -1,0 +1,398 @@
+#include "platform/desktop/desktop_platform.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "app/main_routine.hpp"
+#include "platform/desktop/host_keys.hpp"
+#include "screen/key_table.hpp"
+#include "screen/picture.hpp"
+
+namespace zrvk {
+
+namespace {
+
+constexpr guint kTickMs = 33;  // about 30 frames per second
+constexpr const char* kInitialTitle = "Untitled";
+
+// Code page 437 lines to UTF-8, keeping the line breaks as line breaks.
+std::string lines_to_utf8(std::string_view text) {
+  std::string out;
+  for (;;) {
+    const std::size_t end = text.find('\n');
+    out += cp437_to_utf8(text.substr(0, end));
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+}
+
+struct TitleRequest {
+  GtkWidget* window;
+  std::string title;
+};
+
+gboolean apply_title(gpointer data) {
+  const std::unique_ptr<TitleRequest> request(static_cast<TitleRequest*>(data));
+  gtk_window_set_title(GTK_WINDOW(request->window), request->title.c_str());
+  return G_SOURCE_REMOVE;
+}
+
+gboolean ring_bell(gpointer) {
+  gdk_display_beep(gdk_display_get_default());
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+struct DesktopPlatform::BoxRequest {
+  DesktopPlatform* self;
+  BoxKind kind;
+  std::string title;  // UTF-8
+  std::string text;   // UTF-8, lines separated by '\n'
+};
+
+std::string program_name_from(const char* argv0) {
+  const std::string path = argv0 != nullptr ? argv0 : "";
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+DesktopPlatform::DesktopPlatform(std::string program_name)
+    : program_name_(std::move(program_name)) {}
+
+DesktopPlatform::~DesktopPlatform() {
+  if (image_ != nullptr) cairo_surface_destroy(image_);
+}
+
+// --- main routine's thread ---
+
+std::int64_t DesktopPlatform::clock_ms() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const std::int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+  return (ns + 500'000) / 1'000'000;
+}
+
+void DesktopPlatform::sleep_ms(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void DesktopPlatform::present(const Frame& frame) {
+  const std::lock_guard lock(mutex_);
+  presented_ = frame;
+  ++presented_serial_;
+}
+
+void DesktopPlatform::set_title(const std::string& title) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (window_closed_) return;
+  }
+  g_idle_add(apply_title, new TitleRequest{window_, cp437_to_utf8(title)});
+}
+
+void DesktopPlatform::beep() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (window_closed_) return;
+  }
+  g_idle_add(ring_bell, nullptr);
+}
+
+BoxButton DesktopPlatform::show_error_box(const std::string& title, const std::string& text) {
+  return show_box(BoxKind::kYesNo, title, text);
+}
+
+BoxButton DesktopPlatform::show_out_of_memory_box(const std::string& title,
+                                                  const std::string& text) {
+  return show_box(BoxKind::kOk, title, text);
+}
+
+BoxButton DesktopPlatform::show_box(BoxKind kind, const std::string& title,
+                                    const std::string& text) {
+  // When the window is gone the box is answered as if to end the program.
+  const BoxButton fallback = kind == BoxKind::kYesNo ? BoxButton::kNo : BoxButton::kOk;
+  std::future<BoxButton> answer;
+  {
+    const std::lock_guard lock(mutex_);
+    if (window_closed_) return fallback;
+    box_answer_.emplace();
+    box_fallback_ = fallback;
+    answer = box_answer_->get_future();
+  }
+  g_idle_add(on_show_box, new BoxRequest{this, kind, lines_to_utf8(title), lines_to_utf8(text)});
+  return answer.get();
+}
+
+void DesktopPlatform::end_process(int exit_code) {
+  exit_code_.store(exit_code);
+}
+
+// --- window thread ---
+
+int DesktopPlatform::run() {
+  build_window();
+  tick_source_ = g_timeout_add(kTickMs, on_tick, this);
+  main_routine_ = std::thread([this] {
+    run_main_routine(*this);
+    g_idle_add(on_main_routine_done, this);
+  });
+  gtk_main();
+
+  // From here on no request is carried out; a box still waiting is answered so that the
+  // main routine's thread can be joined.
+  {
+    const std::lock_guard lock(mutex_);
+    window_closed_ = true;
+  }
+  input_.request_stop();
+  answer_box(box_fallback_);
+  main_routine_.join();
+  g_source_remove(tick_source_);
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+  gtk_widget_destroy(window_);
+  window_ = nullptr;
+  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+  return exit_code_.load();
+}
+
+void DesktopPlatform::build_window() {
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window_), kInitialTitle);
+  gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+  area_ = gtk_drawing_area_new();
+  gtk_container_add(GTK_CONTAINER(window_), area_);
+  gtk_widget_add_events(window_, GDK_KEY_PRESS_MASK | GDK_STRUCTURE_MASK);
+  g_signal_connect(area_, "draw", G_CALLBACK(on_draw), this);
+  g_signal_connect(window_, "key-press-event", G_CALLBACK(on_key_press), this);
+  g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+  g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
+  tick();  // the blank text screen, so that the window opens at its size
+  gtk_widget_show_all(window_);
+}
+
+void DesktopPlatform::tick() {
+  // While the pause is on the last image stays, blinking included.
+  if (input_.paused()) return;
+  ++frames_shown_;
+  bool changed = image_ == nullptr;
+  {
+    const std::lock_guard lock(mutex_);
+    if (presented_serial_ != shown_serial_) {
+      shown_serial_ = presented_serial_;
+      if (!(presented_ == shown_)) {
+        shown_ = presented_;
+        changed = true;
+      }
+    }
+  }
+  const BlinkPhase phase = effective_phase(shown_, blink_phase_at(frames_shown_));
+  if (!changed && phase == shown_phase_) return;
+  shown_phase_ = phase;
+
+  const RgbImage rgb = render_frame(shown_, phase);
+  if (image_ == nullptr || rgb.width != image_width_ || rgb.height != image_height_) {
+    if (image_ != nullptr) cairo_surface_destroy(image_);
+    image_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, rgb.width, rgb.height);
+    image_width_ = rgb.width;
+    image_height_ = rgb.height;
+    fit_window_to_image();
+  }
+  cairo_surface_flush(image_);
+  unsigned char* data = cairo_image_surface_get_data(image_);
+  const int stride = cairo_image_surface_get_stride(image_);
+  for (int y = 0; y < rgb.height; ++y) {
+    auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < rgb.width; ++x) {
+      const Rgb& pixel = rgb.at(x, y);
+      line[x] = (std::uint32_t{pixel.red} << 16) | (std::uint32_t{pixel.green} << 8) |
+                std::uint32_t{pixel.blue};
+    }
+  }
+  cairo_surface_mark_dirty(image_);
+  gtk_widget_queue_draw(area_);
+}
+
+void DesktopPlatform::fit_window_to_image() {
+  gtk_widget_set_size_request(area_, image_width_, image_height_);
+  if (full_screen_ || actually_full_screen_) return;
+  gtk_window_resize(GTK_WINDOW(window_), image_width_, image_height_);
+  if (GdkWindow* gdk_window = gtk_widget_get_window(window_)) {
+    gdk_window_resize(gdk_window, image_width_, image_height_);
+  }
+}
+
+void DesktopPlatform::toggle_full_screen() {
+  if (!full_screen_) {
+    full_screen_ = true;
+    // A window that is not resizable cannot be made full screen by the window manager.
+    gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
+    gtk_window_fullscreen(GTK_WINDOW(window_));
+    return;
+  }
+  full_screen_ = false;
+  gtk_window_unfullscreen(GTK_WINDOW(window_));
+  // Without a window manager nothing changed state: fix the size at once.
+  if (!actually_full_screen_) {
+    gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+    fit_window_to_image();
+  }
+}
+
+void DesktopPlatform::answer_box(BoxButton button) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (box_answer_) {
+      box_answer_->set_value(button);
+      box_answer_.reset();
+    }
+  }
+  if (box_ != nullptr) {
+    GtkWidget* box = std::exchange(box_, nullptr);
+    gtk_widget_destroy(box);
+  }
+}
+
+gboolean DesktopPlatform::on_tick(gpointer self) {
+  static_cast<DesktopPlatform*>(self)->tick();
+  return G_SOURCE_CONTINUE;
+}
+
+gboolean DesktopPlatform::on_draw(GtkWidget* widget, cairo_t* cr, gpointer data) {
+  const auto& self = *static_cast<DesktopPlatform*>(data);
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  if (self.image_ == nullptr) return TRUE;
+  // Whole pixels only, centred on black.
+  const int scale = std::max(1, std::min(width / self.image_width_, height / self.image_height_));
+  const int left = std::max(0, (width - self.image_width_ * scale) / 2);
+  const int top = std::max(0, (height - self.image_height_ * scale) / 2);
+  if (left > 0 || top > 0) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_translate(cr, left, top);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, self.image_, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  return TRUE;
+}
+
+gboolean DesktopPlatform::on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
+  auto& self = *static_cast<DesktopPlatform*>(data);
+  // The window takes no keys while a box waits for its answer.
+  if (self.box_ != nullptr) return TRUE;
+  const HostKey key = host_key({event->keyval, event->state, event->hardware_keycode});
+  const KeyAction action = translate_key(key.key, key.character, key.modifiers);
+  if (action.kind == KeyAction::Kind::kFullScreen) self.toggle_full_screen();
+  deliver(action, self.input_);
+  // Handled, always: otherwise GTK takes F10, Alt mnemonics and Tab for itself.
+  return TRUE;
+}
+
+gboolean DesktopPlatform::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+  auto& self = *static_cast<DesktopPlatform*>(data);
+  // The window stays until the main routine's thread has unwound.
+  self.input_.request_stop();
+  self.answer_box(self.box_fallback_);
+  return TRUE;
+}
+
+gboolean DesktopPlatform::on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
+  auto& self = *static_cast<DesktopPlatform*>(data);
+  if (self.full_screen_ || self.actually_full_screen_ || self.image_ == nullptr) return FALSE;
+  // Without a window manager nothing else refuses a resize: undo it.
+  if (event->width != self.image_width_ || event->height != self.image_height_) {
+    gdk_window_resize(event->window, self.image_width_, self.image_height_);
+  }
+  return FALSE;
+}
+
+gboolean DesktopPlatform::on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+  auto& self = *static_cast<DesktopPlatform*>(data);
+  if ((event->changed_mask & GDK_WINDOW_STATE_FULLSCREEN) == 0) return FALSE;
+  self.actually_full_screen_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  if (!self.actually_full_screen_) {
+    // Left full screen, by Alt+Enter or by the window manager.
+    self.full_screen_ = false;
+    gtk_window_set_resizable(GTK_WINDOW(self.window_), FALSE);
+    self.fit_window_to_image();
+  }
+  return FALSE;
+}
+
+gboolean DesktopPlatform::on_main_routine_done(gpointer) {
+  gtk_main_quit();
+  return G_SOURCE_REMOVE;
+}
+
+gboolean DesktopPlatform::on_show_box(gpointer data) {
+  const std::unique_ptr<BoxRequest> request(static_cast<BoxRequest*>(data));
+  DesktopPlatform& self = *request->self;
+  {
+    const std::lock_guard lock(self.mutex_);
+    if (!self.box_answer_) return G_SOURCE_REMOVE;  // answered by the shutdown already
+  }
+  GtkWidget* dialog = gtk_message_dialog_new(
+      GTK_WINDOW(self.window_), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL), GTK_MESSAGE_ERROR,
+      GTK_BUTTONS_NONE, "%s", request->text.c_str());
+  gtk_window_set_title(GTK_WINDOW(dialog), request->title.c_str());
+  // Message dialogs no longer show their type's icon by themselves.
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  GtkWidget* icon = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+  gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), icon);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  gtk_widget_show(icon);
+  GtkWidget* default_button = nullptr;
+  if (request->kind == BoxKind::kYesNo) {
+    default_button = gtk_dialog_add_button(GTK_DIALOG(dialog), "_Yes", GTK_RESPONSE_YES);
+    gtk_dialog_add_button(GTK_DIALOG(dialog), "_No", GTK_RESPONSE_NO);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_YES);
+  } else {
+    default_button = gtk_dialog_add_button(GTK_DIALOG(dialog), "_OK", GTK_RESPONSE_OK);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  }
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(self.window_));
+  gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+  gtk_window_set_deletable(GTK_WINDOW(dialog), FALSE);
+  // Only the buttons answer: Escape and the window manager's close do nothing.
+  g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_true), nullptr);
+  g_signal_connect(dialog, "response", G_CALLBACK(on_box_response), &self);
+  gtk_widget_grab_focus(default_button);
+  self.box_ = dialog;
+  gtk_window_present(GTK_WINDOW(dialog));
+  return G_SOURCE_REMOVE;
+}
+
+void DesktopPlatform::on_box_response(GtkDialog*, gint response, gpointer data) {
+  auto& self = *static_cast<DesktopPlatform*>(data);
+  switch (response) {
+    case GTK_RESPONSE_YES:
+      self.answer_box(BoxButton::kYes);
+      break;
+    case GTK_RESPONSE_NO:
+      self.answer_box(BoxButton::kNo);
+      break;
+    case GTK_RESPONSE_OK:
+      self.answer_box(BoxButton::kOk);
+      break;
+    default:
+      break;  // not an answer: the box stays
+  }
+}
+
+int run_desktop(int argc, char** argv) {
+  // Probing OpenGL loads tens of megabytes of libraries and slows the start; the window
+  // draws with cairo only.
+  g_setenv("GDK_GL", "disable", TRUE);
+  if (!gtk_init_check(nullptr, nullptr)) return 1;
+  DesktopPlatform platform(program_name_from(argc > 0 ? argv[0] : nullptr));
+  return platform.run();
+}
+
+}  // namespace zrvk

@@ -1,0 +1,106 @@
+#pragma once
+// The program's window on GTK 3.
+//
+// Threads: the process's main thread runs the GTK main loop (the window thread) and makes
+// every toolkit call; the main routine runs on a std::thread of its own. The main
+// routine's requests reach the window thread through g_idle_add; a box request waits on
+// a std::promise that the box's response (or the shutdown) fulfils. present() only copies
+// the frame under a mutex; a ~30 per second tick draws it when something visible changed.
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/desktop/renderer.hpp"
+#include "platform/platform.hpp"
+
+namespace zrvk {
+
+class DesktopPlatform final : public Platform {
+ public:
+  explicit DesktopPlatform(std::string program_name);
+  ~DesktopPlatform() override;
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  // Opens the window, runs the main routine and the main loop until the main routine's
+  // thread has unwound. Returns the process's exit code. GTK must be initialised.
+  int run();
+
+  // --- Platform (main routine's thread) ---
+  InputSignals& input() override { return input_; }
+  std::int64_t clock_ms() override;
+  void sleep_ms(int milliseconds) override;
+  void present(const Frame& frame) override;
+  void set_title(const std::string& title) override;
+  void beep() override;
+  BoxButton show_error_box(const std::string& title, const std::string& text) override;
+  BoxButton show_out_of_memory_box(const std::string& title, const std::string& text) override;
+  std::string program_name() override { return program_name_; }
+  void end_process(int exit_code) override;
+
+ private:
+  enum class BoxKind { kYesNo, kOk };
+  struct BoxRequest;
+
+  BoxButton show_box(BoxKind kind, const std::string& title, const std::string& text);
+  // Window thread: fulfils the pending box's promise, if any.
+  void answer_box(BoxButton button);
+
+  void build_window();
+  void tick();
+  void fit_window_to_image();
+  void toggle_full_screen();
+
+  static gboolean on_tick(gpointer self);
+  static gboolean on_draw(GtkWidget* widget, cairo_t* cr, gpointer self);
+  static gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer self);
+  static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean on_configure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+  static gboolean on_window_state(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
+  static gboolean on_main_routine_done(gpointer self);
+  static gboolean on_show_box(gpointer request);
+  static void on_box_response(GtkDialog* dialog, gint response, gpointer self);
+
+  const std::string program_name_;
+  InputSignals input_;
+  std::thread main_routine_;
+  std::atomic<int> exit_code_{0};
+
+  // Shared between the threads, under mutex_.
+  std::mutex mutex_;
+  Frame presented_;
+  std::uint64_t presented_serial_ = 0;
+  std::optional<std::promise<BoxButton>> box_answer_;
+  BoxButton box_fallback_ = BoxButton::kNo;
+  bool window_closed_ = false;  // no request is carried out any more
+
+  // Window thread only.
+  GtkWidget* window_ = nullptr;
+  GtkWidget* area_ = nullptr;
+  GtkWidget* box_ = nullptr;
+  guint tick_source_ = 0;
+  Frame shown_;
+  std::uint64_t shown_serial_ = 0;
+  std::uint64_t frames_shown_ = 0;
+  BlinkPhase shown_phase_;
+  cairo_surface_t* image_ = nullptr;
+  int image_width_ = 0;
+  int image_height_ = 0;
+  bool full_screen_ = false;           // wanted: Alt+Enter asked for it
+  bool actually_full_screen_ = false;  // as the window manager reports it
+};
+
+// argv[0] less everything up to its last slash or backslash.
+std::string program_name_from(const char* argv0);
+
+// The whole desktop program: 1 when no window can be opened, else the main routine's exit
+// code (0 after a stop request).
+int run_desktop(int argc, char** argv);
+
+}  // namespace zrvk
