@@ -1,12 +1,14 @@
 #include "screen/field_format.hpp"
 
-#include <cmath>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Glossary:
 //   field          - B digit positions "#", a point and five decimal positions.
-//   magnitude      - |value| = m * 2^e exactly, with an integer m below 2^64.
+//   magnitude      - |value| = m * 2^e exactly, with an integer m below 2^64: the
+//                    significand and exponent as the encoding holds them.
 //   rounded        - the magnitude rounded once, half up, at the fifth decimal; the
 //                    digits after the sixth decimal play no part (half up on the sixth
 //                    digit is the same as rounding the exact value half away from zero).
@@ -21,18 +23,56 @@ constexpr std::uint32_t kScaleDecimals = 100000;  // 10^kDecimals
 // Doubles of 10^256 and more print only their 256 most significant digits.
 constexpr std::size_t kDoubleSignificantDigits = 256;
 
-// The magnitude of a finite value as m * 2^exponent (exact).
+// The magnitude of a finite value as m * 2^exponent (exact), read from the encoding so
+// that no arithmetic touches the value.
 struct Binary {
   std::uint64_t mantissa = 0;
   int exponent = 0;
 };
 
-Binary decompose(long double magnitude) {
-  int exponent = 0;
-  const long double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1), or 0
-  // 64 bits hold every extended significand, and a fewer-bit double's too.
-  const long double scaled = std::ldexp(fraction, 64);  // exact: below 2^64
-  return {static_cast<std::uint64_t>(scaled), exponent - 64};
+struct Decoded {
+  bool finite = false;
+  bool negative = false;
+  Binary magnitude;
+};
+
+Decoded decode(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  Decoded decoded;
+  decoded.negative = (bits >> 63) != 0;
+  if (biased == 0x7FF) return decoded;  // infinity or NaN
+  decoded.finite = true;
+  if (biased == 0) {
+    decoded.magnitude = {fraction, -1074};  // zero or subnormal
+  } else {
+    decoded.magnitude = {fraction | (std::uint64_t{1} << 52), biased - 1075};
+  }
+  return decoded;
+}
+
+Decoded decode(long double value) {
+  // The x87 format: a 64-bit significand with an explicit integer bit, then the 15-bit
+  // biased exponent and the sign.
+  std::uint64_t significand = 0;
+  std::uint16_t sign_exponent = 0;
+  std::memcpy(&significand, &value, sizeof significand);
+  std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8,
+              sizeof sign_exponent);
+  const int biased = sign_exponent & 0x7FFF;
+  const bool integer_bit = (significand >> 63) != 0;
+  Decoded decoded;
+  decoded.negative = (sign_exponent & 0x8000) != 0;
+  // Infinities and NaNs, and the encodings the unit itself rejects as invalid operands
+  // (a non-zero exponent without the integer bit), are not finite. Arithmetic never makes
+  // the latter; only a raw bit pattern can hold one.
+  if (biased == 0x7FFF || (biased != 0 && !integer_bit)) return decoded;
+  decoded.finite = true;
+  // Exponent 0: zero, subnormal, or a pseudo-subnormal (integer bit set), which the unit
+  // reads with the exponent of the smallest normal, as this does.
+  decoded.magnitude = {significand, (biased == 0 ? 1 : biased) - 16383 - 63};
+  return decoded;
 }
 
 // The decimal digits of m * 2^shift (shift >= 0), without leading zeros ("0" for zero).
@@ -173,18 +213,17 @@ FieldFormat parse_field_format(std::string_view format) {
 }
 
 std::optional<std::string> field_text(long double value, int digit_positions) {
-  if (!std::isfinite(value)) return std::nullopt;
-  const bool negative = std::signbit(value);
-  return assemble(negative, round_magnitude(decompose(std::fabs(value))), digit_positions);
+  const Decoded decoded = decode(value);
+  if (!decoded.finite) return std::nullopt;
+  return assemble(decoded.negative, round_magnitude(decoded.magnitude), digit_positions);
 }
 
 std::optional<std::string> field_text(double value, int digit_positions) {
-  if (!std::isfinite(value)) return std::nullopt;
-  const bool negative = std::signbit(value);
-  const long double magnitude = std::fabs(value);  // widening is exact
-  Rounded rounded = round_magnitude(decompose(magnitude));
+  const Decoded decoded = decode(value);
+  if (!decoded.finite) return std::nullopt;
+  Rounded rounded = round_magnitude(decoded.magnitude);
   keep_significant_digits(rounded.integer_digits);
-  return assemble(negative, rounded, digit_positions);
+  return assemble(decoded.negative, rounded, digit_positions);
 }
 
 std::optional<std::string> field_line(std::string_view format, long double value) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/input.hpp"
+#include "screen/field_format.hpp"
 
 namespace zrvk {
 namespace {
@@ -103,6 +104,14 @@ TEST(NumericRoutines, FirstFailureOfAStepIsKept) {
   EXPECT_EQ(power(-8.0L, 0.5L, errors), 0.0L);
   EXPECT_EQ(natural_log(2.0, errors), std::log(2.0));  // a later success changes nothing
   EXPECT_EQ(errors.pending_number(), kIllegalFunctionCall);
+}
+
+TEST(NumericRoutines, RatioToDbOf290PrintsWithFiveDecimals) {
+  InputSignals signals;
+  RuntimeErrors errors(signals);
+  const long double tdb = ratio_to_db(290.0, errors);  // as calculators 2 to 4 store it
+  EXPECT_EQ(field_text(tdb, 4), "  24.62398");
+  EXPECT_FALSE(errors.pending());
 }
 
 TEST(NumericRoutines, RoundToIntegerTiesToEven) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -102,6 +104,34 @@ TEST(FieldFormat, ValuesThatAreNotFiniteGiveNoText) {
   EXPECT_EQ(field_line("   Figure of merit M (G/T) is ###.##### dB(K^-1) ",
                        std::numeric_limits<double>::infinity()),
             std::nullopt);
+}
+
+long double from_encoding(std::uint64_t significand, std::uint16_t sign_exponent) {
+  long double value = 0;
+  std::memcpy(&value, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &sign_exponent, sizeof sign_exponent);
+  return value;
+}
+
+// Raw extended encodings that arithmetic never makes: those the unit rejects as invalid
+// operands count as not finite; a pseudo-subnormal is a tiny finite value.
+TEST(FieldFormat, UnusualExtendedEncodings) {
+  struct Case {
+    const char* what;
+    std::uint64_t significand;
+    std::uint16_t sign_exponent;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {"unnormal near 1", 0x4000000000000000u, 0x3FFF, std::nullopt},
+      {"pseudo-infinity", 0, 0x7FFF, std::nullopt},
+      {"pseudo-NaN", 0x0000000000000001u, 0xFFFF, std::nullopt},
+      {"pseudo-subnormal", 0x8000000000000000u, 0x8000, "  -0.00000"},
+      {"one", 0x8000000000000000u, 0x3FFF, "   1.00000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(field_text(from_encoding(c.significand, c.sign_exponent), 4), c.text) << c.what;
+  }
 }
 
 const char kNoiseTemperature[] = "  The overall effective noise temperature is ##########.##### K";
