@@ -3,26 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
+#include "numeric/extended_bits.hpp"
 #include "platform/input.hpp"
 #include "screen/field_format.hpp"
 
 namespace zrvk {
 namespace {
 
-bool same_bits(long double a, long double b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
-std::string hex(long double x) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%La", x);
-  return text;
-}
+using testing::hex_text;
+using testing::same_bits;
 
 // The lowest antenna or line temperature that the calculators accept (compared in single
 // precision against -273.15).
@@ -82,7 +74,7 @@ TEST(NoiseCascade, ResultsTable) {
                                       c.noise_figure_db, errors)
                   : noise_cascade(c.external_k, c.antenna_c, c.antenna_loss_db, c.line_c,
                                   c.line_loss_db, c.noise_figure_db, errors);
-    EXPECT_TRUE(same_bits(result, c.exact)) << hex(result) << " != " << hex(c.exact);
+    EXPECT_TRUE(same_bits(result, c.exact)) << hex_text(result) << " != " << hex_text(c.exact);
     EXPECT_EQ(field_text(result, 10), c.five_places);
     EXPECT_FALSE(errors.pending());
   }
@@ -100,7 +92,7 @@ TEST(NoiseCascade, TemperatureRatios) {
   };
   for (const RatioCase& c : cases) {
     EXPECT_TRUE(same_bits(temperature_ratio(c.celsius), c.ratio))
-        << c.celsius << ": " << hex(temperature_ratio(c.celsius));
+        << c.celsius << ": " << hex_text(temperature_ratio(c.celsius));
   }
   EXPECT_LT(temperature_ratio(kLowestAccepted), 0.0L);
   EXPECT_GT(temperature_ratio(kLowestAccepted), -3.2e-8L);

@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
 
+#include "numeric/extended_bits.hpp"
 #include "platform/input.hpp"
 #include "screen/field_format.hpp"
 
 namespace zrvk {
 namespace {
 
-// Bit-exact equality of two extended values (the 80 significant bits: sign, exponent,
-// 64-bit significand), so that -0 differs from +0 and every last bit counts.
-bool same_bits(long double a, long double b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
-std::string bits_text(long double x) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%La", x);
-  return text;
-}
+using testing::hex_text;
+using testing::same_bits;
 
 struct Case {
   const char* what;
@@ -82,7 +73,7 @@ TEST(NumericRoutines, GiveTheirExactResultsAndFailuresTable) {
     RuntimeErrors errors(signals);
     const long double result = c.call(errors);
     EXPECT_TRUE(same_bits(result, c.expected))
-        << bits_text(result) << " != " << bits_text(c.expected);
+        << hex_text(result) << " != " << hex_text(c.expected);
     EXPECT_EQ(errors.pending_number(), c.raises_error ? kIllegalFunctionCall : 0u);
   }
 }
