@@ -75,10 +75,10 @@ find_window() {
 has_window() { [ -n "$(find_window "$1")" ]; }
 has_no_window() { [ -z "$(find_window "$1")" ]; }
 
-# wait_window TITLE: waits for it and prints its id.
+# wait_window TITLE VARIABLE: waits for the window and sets the variable to its id.
 wait_window() {
   wait_until 10 has_window "$1" || fail "no window titled '$1'"
-  find_window "$1"
+  printf -v "$2" '%s' "$(find_window "$1")"
 }
 
 focus() {
@@ -133,7 +133,8 @@ expect_image() {
   read -r width height < <(identify -format '%w %h\n' "$work/shown.ppm")
   width=$((width * scale))
   height=$((height * scale))
-  for ((attempt = 0; attempt < 100; attempt++)); do
+  local deadline=$((SECONDS + 8))
+  while ((SECONDS < deadline)); do
     import -silent -window "$window" "$work/shot.png" 2>/dev/null || continue
     read -r sw sh < <(identify -format '%w %h\n' "$work/shot.png")
     geometry="${width}x${height}+$(((sw - width) / 2))+$(((sh - height) / 2))"
@@ -160,14 +161,12 @@ expect_exit() {
   [ "$code" = "$1" ] || fail "exit code $code, expected $1"
 }
 
-# The program at its menu, focused; prints the window id.
+# The program at its menu, focused; sets `window` to its id.
 open_menu() {
   start_x "${1:-}"
   start_app
-  local window
-  window=$(wait_window "$menu_title")
+  wait_window "$menu_title" window
   focus "$window"
-  echo "$window"
 }
 
 # Inputs that run each calculator to its result (ranges permitting).
@@ -207,13 +206,17 @@ error_box_title='Unhandled Error #5 - zrvk'
 error_box_case() {
   local answer=$1
   replay_has "$calculator_5_script" "box: $error_box_title" || skip "calculator 5 is not built yet"
-  local window box
-  window=$(open_menu)
+  local box
+  open_menu
   type_script "$calculator_5_script"
-  box=$(wait_window "$error_box_title")
-  # The window goes on painting behind the box.
+  wait_window "$error_box_title" box
+  # The window goes on painting while the box waits: moved off it, the box uncovers the
+  # window's image in full.
+  xdotool windowmove --sync "$box" 800 700
   expect_image "$window" "$calculator_5_script"
   focus "$box"
+  press Escape  # not a way out of the box
+  has_window "$error_box_title" || fail "Escape closed the box"
   if [ "$answer" = Yes ]; then
     press Return
     wait_until 5 has_no_window "$error_box_title" || fail "the box stayed after Enter"
@@ -237,7 +240,7 @@ case $case_name in
     ;;
 
   menu_image)
-    window=$(open_menu)
+    open_menu
     expect_size "$window" 640x400
     expect_image "$window" ''
     type_script 'enter 7'
@@ -246,7 +249,7 @@ case $case_name in
 
   fixed_size)
     # Without a window manager nothing refuses a resize but the program itself.
-    window=$(open_menu)
+    open_menu
     xdotool windowsize "$window" 800 600
     expect_size "$window" 640x400
     expect_image "$window" ''
@@ -255,7 +258,7 @@ case $case_name in
     ;;
 
   about_typed)
-    window=$(open_menu)
+    open_menu
     type_script 'enter 6'
     expect_image "$window" 'enter 6'
     type_text x
@@ -267,7 +270,7 @@ type x'
 
   calculator_typed)
     replay_has "$calculator_1_script" 'Calculation resu' || skip "calculator 1 is not built yet"
-    window=$(open_menu)
+    open_menu
     type_script "$calculator_1_script"
     expect_image "$window" "$calculator_1_script"
     type_text x
@@ -279,7 +282,7 @@ type x"
 
   screen_switch)
     replay_has "$calculator_3_script" 'screen: 80x30' || skip "calculator 3 is not built yet"
-    window=$(open_menu)
+    open_menu
     type_script "$(head -n1 <<<"$calculator_3_script")"
     expect_size "$window" 640x480
     type_script "$(tail -n +2 <<<"$calculator_3_script")"
@@ -297,21 +300,21 @@ type x"
 
   close_button)
     # openbox closes the window on Alt+F4 the way its close button does: a delete request.
-    window=$(open_menu wm)
+    open_menu wm
     type_text 1
     press alt+F4
     expect_exit 0
     ;;
 
   alt_f4)
-    window=$(open_menu)
+    open_menu
     type_text 1
     press alt+F4
     expect_exit 0
     ;;
 
   ctrl_break)
-    window=$(open_menu)
+    open_menu
     type_text 1
     press ctrl+Pause
     expect_exit 0
@@ -319,7 +322,7 @@ type x"
 
   pause_swallows_key)
     # The key that ends the pause is discarded: the menu reads 7, not 67, and ends.
-    window=$(open_menu)
+    open_menu
     press Pause
     type_text 6
     type_script 'enter 7'
@@ -327,7 +330,7 @@ type x"
     ;;
 
   full_screen)
-    window=$(open_menu wm)
+    open_menu wm
     press alt+Return
     expect_size "$window" 1280x1024
     # 1280 by 1024 holds the 640 by 400 image twice over, centred.
