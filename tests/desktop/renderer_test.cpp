@@ -232,5 +232,68 @@ TEST(BlinkPhase, OnlyWhatTheFrameShowsCountsForARedraw) {
   }
 }
 
+TEST(Renderer, RedrawingTheCellsWhoseLookChangedGivesTheFullImage) {
+  Frame menu = text_frame();
+  menu.page.at(7, 35) = Cell{'Z', 15, 0, false};
+  menu.page.at(9, 23) = Cell{'1', 15, 1, false};
+  menu.cursor_row = 16;
+  menu.cursor_column = 52;
+  menu.cursor_visible = true;
+  Frame typed = menu;
+  typed.page.at(16, 52) = Cell{'7', 15, 0, false};
+  typed.cursor_column = 53;
+  Frame blinking = menu;
+  blinking.page.at(3, 3) = Cell{'!', 12, 0, true};
+  Frame done = typed;
+  done.cursor_visible = false;
+  Frame graphics = graphics_frame();
+  graphics.cursor_row = 5;
+  graphics.cursor_column = 59;
+  graphics.cursor_visible = true;
+  Frame graphics_typed = graphics;
+  graphics_typed.page.at(5, 59) = Cell{'3', 15, 0, false};
+  graphics_typed.cursor_column = 60;
+  Frame graphics_colour = graphics;
+  graphics_colour.foreground = 11;
+
+  struct Case {
+    const char* name;
+    const Frame& before;
+    BlinkPhase before_phase;
+    const Frame& after;
+    BlinkPhase after_phase;
+  };
+  const Case cases[] = {
+      {"a key typed", menu, {true, true}, typed, {true, true}},
+      {"the cursor blinks off", menu, {true, true}, menu, {false, true}},
+      {"a blinking cell hides", blinking, {true, true}, blinking, {true, false}},
+      {"the input ends", typed, {true, true}, done, {false, true}},
+      {"a key typed on the 640 by 480 screen",
+       graphics,
+       {true, true},
+       graphics_typed,
+       {false, false}},
+      {"the current colour changes under the block",
+       graphics,
+       {true, true},
+       graphics_colour,
+       {true, true}},
+  };
+  for (const Case& c : cases) {
+    RgbImage image = render_frame(c.before, c.before_phase);
+    int redrawn = 0;
+    for (int row = 1; row <= c.after.page.rows(); ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        const CellLook look = cell_look(c.after, c.after_phase, row, column);
+        if (look == cell_look(c.before, c.before_phase, row, column)) continue;
+        render_cell(look, row, column, image);
+        ++redrawn;
+      }
+    }
+    EXPECT_EQ(image, render_frame(c.after, c.after_phase)) << c.name;
+    EXPECT_LE(redrawn, 2) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zrvk

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/main_routine.hpp"
+#include "platform/desktop/font.hpp"
 #include "platform/desktop/host_keys.hpp"
 #include "screen/key_table.hpp"
 #include "screen/picture.hpp"
@@ -90,7 +91,9 @@ void DesktopPlatform::set_title(const std::string& title) {
     const std::lock_guard lock(mutex_);
     if (window_closed_) return;
   }
-  g_idle_add(apply_title, new TitleRequest{window_, cp437_to_utf8(title)});
+  // Ahead of redraws: the title is the first thing a user (or a test) looks for.
+  g_idle_add_full(G_PRIORITY_DEFAULT, apply_title, new TitleRequest{window_, cp437_to_utf8(title)},
+                  nullptr);
 }
 
 void DesktopPlatform::beep() {
@@ -178,50 +181,80 @@ void DesktopPlatform::tick() {
   // While the pause is on the last image stays, blinking included.
   if (input_.paused()) return;
   ++frames_shown_;
-  bool changed = image_ == nullptr;
+  bool changed = false;
   {
     const std::lock_guard lock(mutex_);
     if (presented_serial_ != shown_serial_) {
       shown_serial_ = presented_serial_;
       if (!(presented_ == shown_)) {
-        shown_ = presented_;
+        std::swap(previous_, shown_);
+        shown_ = presented_;  // reuses the storage of the frame before last
         changed = true;
       }
     }
   }
   const BlinkPhase phase = effective_phase(shown_, blink_phase_at(frames_shown_));
-  if (!changed && phase == shown_phase_) return;
-  shown_phase_ = phase;
+  if (image_ != nullptr && !changed && phase == shown_phase_) return;
+  const BlinkPhase previous_phase = std::exchange(shown_phase_, phase);
+  const Frame& previous = changed ? previous_ : shown_;
 
-  const RgbImage rgb = render_frame(shown_, phase);
-  if (image_ == nullptr || rgb.width != image_width_ || rgb.height != image_height_) {
+  if (image_ == nullptr || previous.screen != shown_.screen) {
+    rgb_ = render_frame(shown_, phase);
     if (image_ != nullptr) cairo_surface_destroy(image_);
-    image_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, rgb.width, rgb.height);
-    image_width_ = rgb.width;
-    image_height_ = rgb.height;
+    image_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, rgb_.width, rgb_.height);
+    copy_to_surface(0, 0, rgb_.width, rgb_.height);
     fit_window_to_image();
+    gtk_widget_queue_draw(area_);
+    return;
   }
+  // Only the cells whose look changed: mostly a typed character or the blinking cursor.
+  const Placement place = placement();
+  for (int row = 1; row <= shown_.page.rows(); ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellLook look = cell_look(shown_, phase, row, column);
+      if (look == cell_look(previous, previous_phase, row, column)) continue;
+      render_cell(look, row, column, rgb_);
+      const int x = (column - 1) * kGlyphWidth;
+      const int y = (row - 1) * kGlyphHeight;
+      copy_to_surface(x, y, kGlyphWidth, kGlyphHeight);
+      gtk_widget_queue_draw_area(area_, place.left + x * place.scale, place.top + y * place.scale,
+                                 kGlyphWidth * place.scale, kGlyphHeight * place.scale);
+    }
+  }
+}
+
+void DesktopPlatform::copy_to_surface(int left, int top, int width, int height) {
   cairo_surface_flush(image_);
   unsigned char* data = cairo_image_surface_get_data(image_);
   const int stride = cairo_image_surface_get_stride(image_);
-  for (int y = 0; y < rgb.height; ++y) {
+  for (int y = top; y < top + height; ++y) {
     auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < rgb.width; ++x) {
-      const Rgb& pixel = rgb.at(x, y);
+    for (int x = left; x < left + width; ++x) {
+      const Rgb& pixel = rgb_.at(x, y);
       line[x] = (std::uint32_t{pixel.red} << 16) | (std::uint32_t{pixel.green} << 8) |
                 std::uint32_t{pixel.blue};
     }
   }
-  cairo_surface_mark_dirty(image_);
-  gtk_widget_queue_draw(area_);
+  cairo_surface_mark_dirty_rectangle(image_, left, top, width, height);
+}
+
+DesktopPlatform::Placement DesktopPlatform::placement() const {
+  const int width = gtk_widget_get_allocated_width(area_);
+  const int height = gtk_widget_get_allocated_height(area_);
+  // Whole pixels only, centred on black.
+  Placement place;
+  place.scale = std::max(1, std::min(width / rgb_.width, height / rgb_.height));
+  place.left = std::max(0, (width - rgb_.width * place.scale) / 2);
+  place.top = std::max(0, (height - rgb_.height * place.scale) / 2);
+  return place;
 }
 
 void DesktopPlatform::fit_window_to_image() {
-  gtk_widget_set_size_request(area_, image_width_, image_height_);
+  gtk_widget_set_size_request(area_, rgb_.width, rgb_.height);
   if (full_screen_ || actually_full_screen_) return;
-  gtk_window_resize(GTK_WINDOW(window_), image_width_, image_height_);
+  gtk_window_resize(GTK_WINDOW(window_), rgb_.width, rgb_.height);
   if (GdkWindow* gdk_window = gtk_widget_get_window(window_)) {
-    gdk_window_resize(gdk_window, image_width_, image_height_);
+    gdk_window_resize(gdk_window, rgb_.width, rgb_.height);
   }
 }
 
@@ -261,21 +294,16 @@ gboolean DesktopPlatform::on_tick(gpointer self) {
   return G_SOURCE_CONTINUE;
 }
 
-gboolean DesktopPlatform::on_draw(GtkWidget* widget, cairo_t* cr, gpointer data) {
+gboolean DesktopPlatform::on_draw(GtkWidget*, cairo_t* cr, gpointer data) {
   const auto& self = *static_cast<DesktopPlatform*>(data);
-  const int width = gtk_widget_get_allocated_width(widget);
-  const int height = gtk_widget_get_allocated_height(widget);
   if (self.image_ == nullptr) return TRUE;
-  // Whole pixels only, centred on black.
-  const int scale = std::max(1, std::min(width / self.image_width_, height / self.image_height_));
-  const int left = std::max(0, (width - self.image_width_ * scale) / 2);
-  const int top = std::max(0, (height - self.image_height_ * scale) / 2);
-  if (left > 0 || top > 0) {
+  const Placement place = self.placement();
+  if (place.left > 0 || place.top > 0) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
   }
-  cairo_translate(cr, left, top);
-  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, place.left, place.top);
+  cairo_scale(cr, place.scale, place.scale);
   cairo_set_source_surface(cr, self.image_, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
@@ -306,8 +334,8 @@ gboolean DesktopPlatform::on_configure(GtkWidget*, GdkEventConfigure* event, gpo
   auto& self = *static_cast<DesktopPlatform*>(data);
   if (self.full_screen_ || self.actually_full_screen_ || self.image_ == nullptr) return FALSE;
   // Without a window manager nothing else refuses a resize: undo it.
-  if (event->width != self.image_width_ || event->height != self.image_height_) {
-    gdk_window_resize(event->window, self.image_width_, self.image_height_);
+  if (event->width != self.rgb_.width || event->height != self.rgb_.height) {
+    gdk_window_resize(event->window, self.rgb_.width, self.rgb_.height);
   }
   return FALSE;
 }

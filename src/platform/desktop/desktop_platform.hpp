@@ -52,8 +52,17 @@ class DesktopPlatform final : public Platform {
   // Window thread: fulfils the pending box's promise, if any.
   void answer_box(BoxButton button);
 
+  struct Placement {
+    int scale = 1;
+    int left = 0, top = 0;
+  };
+
   void build_window();
   void tick();
+  // Converts a rectangle of rgb_ into the window's image surface.
+  void copy_to_surface(int left, int top, int width, int height);
+  // Where the image goes in the drawing area: scaled by whole pixels and centred.
+  Placement placement() const;
   void fit_window_to_image();
   void toggle_full_screen();
 
@@ -85,13 +94,13 @@ class DesktopPlatform final : public Platform {
   GtkWidget* area_ = nullptr;
   GtkWidget* box_ = nullptr;
   guint tick_source_ = 0;
-  Frame shown_;
+  Frame shown_;     // the frame the image shows
+  Frame previous_;  // the one before it
   std::uint64_t shown_serial_ = 0;
   std::uint64_t frames_shown_ = 0;
   BlinkPhase shown_phase_;
-  cairo_surface_t* image_ = nullptr;
-  int image_width_ = 0;
-  int image_height_ = 0;
+  RgbImage rgb_;                       // the image of shown_
+  cairo_surface_t* image_ = nullptr;   // the same, as the window draws it
   bool full_screen_ = false;           // wanted: Alt+Enter asked for it
   bool actually_full_screen_ = false;  // as the window manager reports it
 };

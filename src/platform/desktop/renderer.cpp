@@ -55,43 +55,54 @@ BlinkPhase effective_phase(const Frame& frame, BlinkPhase phase) {
   return phase;
 }
 
-RgbImage render_frame(const Frame& frame, BlinkPhase phase) {
+CellLook cell_look(const Frame& frame, BlinkPhase phase, int row, int column) {
   const bool text_screen = frame.screen == ScreenKind::kText80x25;
+  const Cell& cell = frame.page.at(row, column);
+  CellLook look;
+  look.character = cell.character;
+  look.foreground = cell.foreground & 0x0F;
+  look.background = cell.background & 0x0F;
+  look.glyph_hidden = text_screen && cell.blink && !phase.text_shown;
+  const bool at_cursor = frame.cursor_visible && cursor_cell_valid(frame) &&
+                         row == frame.cursor_row && column == frame.cursor_column;
+  if (at_cursor && !text_screen) {
+    look.cursor = CellLook::Cursor::kXorBlock;
+    look.xor_colour = frame.foreground & 0x0F;
+  } else if (at_cursor && phase.cursor_shown) {
+    look.cursor = CellLook::Cursor::kUnderline;
+  }
+  return look;
+}
+
+void render_cell(const CellLook& look, int row, int column, RgbImage& image) {
+  const Glyph& glyph = kCp437Glyphs[look.character];
+  for (int y = 0; y < kGlyphHeight; ++y) {
+    const std::size_t line = static_cast<std::size_t>((row - 1) * kGlyphHeight + y) *
+                             static_cast<std::size_t>(image.width);
+    Rgb* pixel = &image.pixels[line + static_cast<std::size_t>((column - 1) * kGlyphWidth)];
+    const unsigned bits = look.glyph_hidden ? 0u : glyph[static_cast<std::size_t>(y)];
+    for (int x = 0; x < kGlyphWidth; ++x) {
+      std::uint8_t colour = (bits & (0x80u >> x)) != 0 ? look.foreground : look.background;
+      if (look.cursor == CellLook::Cursor::kXorBlock) {
+        // The steady block: every pixel's colour number XOR the current foreground.
+        colour = static_cast<std::uint8_t>(colour ^ look.xor_colour);
+      } else if (look.cursor == CellLook::Cursor::kUnderline && y == kUnderlineRow) {
+        colour = look.foreground;
+      }
+      pixel[x] = kPalette[colour];
+    }
+  }
+}
+
+RgbImage render_frame(const Frame& frame, BlinkPhase phase) {
   RgbImage image;
   image.width = kColumns * kGlyphWidth;
   image.height = frame.page.rows() * kGlyphHeight;
   image.pixels.resize(static_cast<std::size_t>(image.width) *
                       static_cast<std::size_t>(image.height));
-
-  const bool cursor_drawn = frame.cursor_visible && cursor_cell_valid(frame);
   for (int row = 1; row <= frame.page.rows(); ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = frame.page.at(row, column);
-      const std::uint8_t background = cell.background & 0x0F;
-      const std::uint8_t foreground = cell.foreground & 0x0F;
-      // A blinking foreground shows only the background in its hidden half.
-      const bool glyph_hidden = text_screen && cell.blink && !phase.text_shown;
-      const bool is_cursor_cell =
-          cursor_drawn && row == frame.cursor_row && column == frame.cursor_column;
-      const Glyph& glyph = kCp437Glyphs[cell.character];
-      for (int y = 0; y < kGlyphHeight; ++y) {
-        const int image_y = (row - 1) * kGlyphHeight + y;
-        for (int x = 0; x < kGlyphWidth; ++x) {
-          const bool set = !glyph_hidden && (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
-          std::uint8_t colour = set ? foreground : background;
-          if (is_cursor_cell) {
-            if (!text_screen) {
-              // The steady block: every pixel's colour number XOR the current foreground.
-              colour = static_cast<std::uint8_t>((colour ^ frame.foreground) & 0x0F);
-            } else if (y == kUnderlineRow && phase.cursor_shown) {
-              colour = foreground;
-            }
-          }
-          const int image_x = (column - 1) * kGlyphWidth + x;
-          image.pixels[static_cast<std::size_t>(image_y) * static_cast<std::size_t>(image.width) +
-                       static_cast<std::size_t>(image_x)] = kPalette[colour];
-        }
-      }
+      render_cell(cell_look(frame, phase, row, column), row, column, image);
     }
   }
   return image;

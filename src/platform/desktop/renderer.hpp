@@ -46,7 +46,23 @@ struct RgbImage {
   friend bool operator==(const RgbImage&, const RgbImage&) = default;
 };
 
+// What one cell shows: two cells with equal looks have equal pixels, so a redraw can be
+// limited to the cells whose look changed (the blinking cursor is one cell).
+struct CellLook {
+  enum class Cursor { kNone, kUnderline, kXorBlock };
+  std::uint8_t character = 32;
+  std::uint8_t foreground = 7;  // 0-15
+  std::uint8_t background = 0;  // 0-15
+  bool glyph_hidden = false;    // a blinking foreground in its hidden half
+  Cursor cursor = Cursor::kNone;
+  std::uint8_t xor_colour = 0;  // kXorBlock: the current foreground
+  friend bool operator==(const CellLook&, const CellLook&) = default;
+};
+CellLook cell_look(const Frame& frame, BlinkPhase phase, int row, int column);
+
 // 640 by 400 for the text screen, 640 by 480 for the 80 by 30 screen.
 RgbImage render_frame(const Frame& frame, BlinkPhase phase);
+// Redraws one cell (rows and columns from 1) of an image of the frame's size.
+void render_cell(const CellLook& look, int row, int column, RgbImage& image);
 
 }  // namespace zrvk
