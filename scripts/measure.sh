@@ -39,6 +39,7 @@ static gboolean key(GtkWidget* w, GdkEventKey* e, gpointer area) {
   gtk_widget_queue_draw(GTK_WIDGET(area));
   return TRUE;
 }
+static gboolean tick(gpointer data) { return TRUE; }
 int main(int argc, char** argv) {
   g_setenv("GDK_GL", "disable", TRUE);
   if (!gtk_init_check(&argc, &argv)) return 1;
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   g_signal_connect(area, "draw", G_CALLBACK(draw), NULL);
   g_signal_connect(window, "key-press-event", G_CALLBACK(key), area);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
+  /* With an argument: a do-nothing timer at 30 per second, the program's display tick. */
+  if (argc > 1) g_timeout_add(33, tick, NULL);
   gtk_widget_show_all(window);
   gtk_main();
   return 0;
@@ -73,23 +76,29 @@ static double now_ms(void) {
   clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+static int titled(Display* d, Window w, const char* title) {
+  XWindowAttributes a;
+  char* name = NULL;
+  int match = 0;
+  if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return 0;
+  if (XFetchName(d, w, &name) && name) {
+    match = strcmp(name, title) == 0;
+    XFree(name);
+  }
+  return match;
+}
 static Window find(Display* d, const char* title) {
   Window root_return, parent, *children = NULL;
   unsigned n = 0;
   Window found = 0;
   XQueryTree(d, DefaultRootWindow(d), &root_return, &parent, &children, &n);
   for (unsigned i = 0; i < n && !found; ++i) {
-    XWindowAttributes a;
-    char* name = NULL;
-    if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-    if (XFetchName(d, children[i], &name) && name) {
-      if (strcmp(name, title) == 0) found = children[i];
-      XFree(name);
-    }
+    if (titled(d, children[i], title)) found = children[i];
   }
   if (children) XFree(children);
   return found;
 }
+static int ignore_errors(Display* d, XErrorEvent* e) { return 0; }
 static XImage* grab(Display* d, Window w, int x, int y, int width, int height) {
   return XGetImage(d, w, x, y, width, height, AllPlanes, ZPixmap);
 }
@@ -99,16 +108,31 @@ static int same(XImage* a, XImage* b) {
 int main(int argc, char** argv) {
   Display* d = XOpenDisplay(NULL);
   if (!d) return 2;
+  XSetErrorHandler(ignore_errors);  /* windows may vanish while being looked at */
   if (argc >= 4 && strcmp(argv[1], "start") == 0) {  /* start TITLE PROGRAM */
+    /* Event-driven, so that the probe takes no time from the program it watches. */
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
+    alarm(20);
     double start = now_ms();
     pid_t pid = fork();
     if (pid == 0) {
       execl(argv[3], argv[3], (char*)NULL);
       _exit(127);
     }
-    while (!find(d, argv[2])) {
-      if (now_ms() - start > 20000) return 3;
-      usleep(500);
+    for (;;) {
+      XEvent e;
+      Window w = 0;
+      XNextEvent(d, &e);
+      if (e.type == CreateNotify) {
+        w = e.xcreatewindow.window;
+        XSelectInput(d, w, PropertyChangeMask);
+      } else if (e.type == MapNotify) {
+        w = e.xmap.window;
+      } else if (e.type == PropertyNotify) {
+        w = e.xproperty.window;
+      }
+      if (w && titled(d, w, argv[2])) break;
     }
     printf("%.1f %d\n", now_ms() - start, (int)pid);
     return 0;
@@ -140,6 +164,15 @@ int main(int argc, char** argv) {
   return 2;
 }
 EOF
+# A thread that looks every 10 ms, as the program's input does: the machine's own cost.
+cat >"$work/poll.c" <<'EOF'
+#include <time.h>
+int main(void) {
+  struct timespec t = {0, 10000000};
+  for (;;) nanosleep(&t, 0);
+}
+EOF
+cc -O2 -o "$work/poll" "$work/poll.c"
 cc -O2 -o "$work/minimal" "$work/minimal.c" $(pkg-config --cflags --libs gtk+-3.0)
 cc -O2 -o "$work/probe" "$work/probe.c" $(pkg-config --cflags --libs x11 xtst)
 
@@ -211,12 +244,25 @@ cpu_minimal=$(idle_cpu "$app_pid")
 echo_minimal=$(echo_times Minimal a a)
 stop_app
 
+# References for the idle figures: what the machine charges for the wake-ups alone.
+"$work/minimal" tick &
+app_pid=$!
+sleep 1
+cpu_ticking=$(idle_cpu "$app_pid")
+stop_app
+"$work/poll" &
+app_pid=$!
+cpu_poll=$(idle_cpu "$app_pid")
+stop_app
+
 ratio=$(awk -v a="$start_zrvk" -v b="$start_minimal" 'BEGIN {printf "%.2f", a / b}')
 printf '%-34s %12s %12s   %s\n' "figure" "zrvk" "minimal GTK" "goal"
 printf '%-34s %12s %12s   %s\n' "start to titled window (ms)" "$start_zrvk" "$start_minimal" \
   "<= 1.25x minimal (now ${ratio}x)"
 printf '%-34s %12s %12s   %s\n' "idle CPU at the menu (% core)" "$cpu_zrvk_menu" "$cpu_minimal" "<= 0.5"
 printf '%-34s %12s %12s   %s\n' "idle CPU in the key wait (% core)" "$cpu_zrvk_wait" "$cpu_minimal" "<= 0.5"
+printf '%-34s %12s %12s   %s\n' "  reference: GTK window, 30/s timer" "" "$cpu_ticking" ""
+printf '%-34s %12s %12s   %s\n' "  reference: a 10 ms sleep loop" "" "$cpu_poll" ""
 printf '%-34s %12s %12s   %s\n' "resident memory (MB)" "$rss_zrvk" "$rss_minimal" "<= 35"
 printf '%-34s %12s %12s   %s\n' "key press to echo on screen (ms)" "$echo_zrvk" "$echo_minimal" "-"
 echo "(medians of $runs runs; CPU over ${idle_seconds} s; load average $(cut -d" " -f1 /proc/loadavg) on $(nproc) cores)"
