@@ -43,8 +43,8 @@ std::string label(int row) {
   return "row " + std::to_string(row);
 }
 
-class ConsoleTest : public ::testing::Test {
- protected:
+// A console on a scripted platform that never runs: every operation is called directly.
+struct Bench {
   // What the user sees: the frame last presented to the platform.
   Picture screen() const { return text_rows(platform.frame().page); }
   Picture foregrounds() const { return foreground_rows(platform.frame().page); }
@@ -68,6 +68,8 @@ class ConsoleTest : public ::testing::Test {
   RuntimeErrors errors{platform.input()};
   Console console{platform, errors};
 };
+
+class ConsoleTest : public ::testing::Test, public Bench {};
 
 TEST_F(ConsoleTest, StartsBlankGreyOnBlack) {
   EXPECT_EQ(console.screen(), ScreenKind::kText80x25);
@@ -178,15 +180,11 @@ TEST_F(ConsoleTest, PrintTextWrapsHoldsAndFits) {
   };
   for (const WrapCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptedPlatform fresh_platform;
-    RuntimeErrors fresh_errors{fresh_platform.input()};
-    Console fresh{fresh_platform, fresh_errors};
-    fresh.place_cursor(1, c.column);
-    for (const Print& print : c.prints) fresh.print_text(print.text, print.line_break);
-    EXPECT_EQ(text_rows(fresh_platform.frame().page), picture(25, c.expected));
-    EXPECT_EQ(fresh.row(), c.row);
-    EXPECT_EQ(fresh.column(), c.cursor_column);
-    EXPECT_EQ(fresh.held(), c.held);
+    Bench bench;
+    bench.console.place_cursor(1, c.column);
+    for (const Print& print : c.prints) bench.console.print_text(print.text, print.line_break);
+    EXPECT_EQ(bench.screen(), picture(25, c.expected));
+    bench.expect_cursor(c.row, c.cursor_column, c.held);
   }
 }
 
@@ -342,9 +340,8 @@ TEST(ConsoleColours, AcceptedRangesAndError5) {
                  << (c.screen == kText ? "80 by 25" : "640 by 480") << " set_colour("
                  << c.arguments[0] << (c.arguments.size() > 1 ? ", " : "")
                  << (c.arguments.size() > 1 ? std::to_string(c.arguments[1]) : "") << ")");
-    ScriptedPlatform platform;
-    RuntimeErrors errors{platform.input()};
-    Console console{platform, errors};
+    Bench bench;
+    Console& console = bench.console;
     console.select_screen(c.screen);
     console.set_colour(3, 1);
     if (c.arguments.size() == 1) {
@@ -352,13 +349,13 @@ TEST(ConsoleColours, AcceptedRangesAndError5) {
     } else {
       console.set_colour(c.arguments[0], c.arguments[1]);
     }
-    EXPECT_EQ(errors.pending_number(), c.accepted ? 0u : kIllegalFunctionCall);
-    errors.clear();
+    EXPECT_EQ(bench.errors.pending_number(), c.accepted ? 0u : kIllegalFunctionCall);
+    bench.errors.clear();
     console.print_text("A", false);
-    const Page& page = platform.frame().page;
+    const Page& page = bench.platform.frame().page;
     EXPECT_EQ(foreground_rows(page)[0][0], c.foreground);
     EXPECT_EQ(background_rows(page)[0][0], c.background);
-    EXPECT_EQ(platform.frame().foreground, console.foreground() & 15);
+    EXPECT_EQ(bench.platform.frame().foreground, console.foreground() & 15);
   }
 }
 
@@ -380,16 +377,15 @@ TEST(ConsoleCursor, AcceptedPositionsAndError5) {
   for (const CursorCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.screen == kText ? "80 by 25" : "640 by 480")
                                       << " place_cursor(" << c.row << ", " << c.column << ")");
-    ScriptedPlatform platform;
-    RuntimeErrors errors{platform.input()};
-    Console console{platform, errors};
+    Bench bench;
+    Console& console = bench.console;
     console.select_screen(c.screen);
     console.place_cursor(3, 1);
     console.print_text(digits(80), false);  // held at 3,80
 
     console.place_cursor(c.row, c.column);
 
-    EXPECT_EQ(errors.pending_number(), c.accepted ? 0u : kIllegalFunctionCall);
+    EXPECT_EQ(bench.errors.pending_number(), c.accepted ? 0u : kIllegalFunctionCall);
     EXPECT_EQ(console.row(), c.accepted ? c.row : 3);
     EXPECT_EQ(console.column(), c.accepted ? c.column : 80);
     EXPECT_EQ(console.held(), !c.accepted);
@@ -462,16 +458,15 @@ TEST(ConsolePrintNumber, PlainFormAndOneBlankFittedToTheRow) {
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << (c.single ? "single " : "double ") << c.value << " at column " << c.column);
-    ScriptedPlatform platform;
-    RuntimeErrors errors{platform.input()};
-    Console console{platform, errors};
+    Bench bench;
+    Console& console = bench.console;
     console.place_cursor(1, c.column);
     if (c.single) {
       console.print_number(static_cast<float>(c.value));
     } else {
       console.print_number(c.value);
     }
-    EXPECT_EQ(text_rows(platform.frame().page), picture(25, {c.expected}));
+    EXPECT_EQ(bench.screen(), picture(25, {c.expected}));
     EXPECT_EQ(console.row(), c.row);
     EXPECT_EQ(console.column(), c.cursor_column);
   }
@@ -497,14 +492,13 @@ TEST(ConsoleTab, MovesRightByBlanksOrToTheNextRow) {
   for (const TabCase& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "tab_to(" << c.column << ") from column " << c.from_column);
-    ScriptedPlatform platform;
-    RuntimeErrors errors{platform.input()};
-    Console console{platform, errors};
+    Bench bench;
+    Console& console = bench.console;
     console.place_cursor(1, c.from_column);
     console.set_colour(15, 1);
     console.tab_to(c.column);
     // Blanks are written in the current colours, so they show in the background picture.
-    Picture written = background_rows(platform.frame().page);
+    Picture written = background_rows(bench.platform.frame().page);
     for (std::string& row : written) {
       for (char& cell : row) cell = cell == '1' ? '*' : ' ';
     }
