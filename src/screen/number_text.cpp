@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
 namespace zrvk {
 
