@@ -522,9 +522,6 @@ TEST_F(ConsoleTest, PrintFieldWrapsWithoutMovingToTheNextRowFirst) {
 
 TEST_F(ConsoleTest, PrintFieldOfANonFiniteValuePrintsNothing) {
   const char* format = "   Figure of merit M (G/T) is ###.##### dB(K^-1) ";
-  if (field_line(format, std::numeric_limits<double>::infinity())) {
-    GTEST_SKIP() << "the field format does not refuse infinity yet";
-  }
   console.place_cursor(3, 1);
   console.print_field(format, std::numeric_limits<double>::infinity());
 
