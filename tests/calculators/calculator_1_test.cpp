@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator_test_support.hpp"
+#include "calculators/calculator_entries.hpp"
 
 namespace zrvk {
 namespace {
 
 using testing::entries_script;
 using testing::expect_screen;
+using testing::expect_waiting_at_first_prompt;
 using testing::ExpectedRow;
 using testing::run_dialogue;
 
+const std::string kTitle = "Effective Noise Temperature Calculator, v. 1.1";
 const std::string kHeading = "  Effective Noise Temperature Calculator for a linear system";
 const std::string kUserInput = "                                              User input:";
 const std::vector<std::string> kPrompts = {
@@ -36,37 +38,22 @@ std::vector<std::string> worked_with(std::size_t index, const std::string& value
   return entries;
 }
 
-// The screen right after a restart: the heading and the first prompt waiting for its entry.
-void expect_waiting_at_first_prompt(const testing::Dialogue& dialogue) {
-  std::vector<ExpectedRow> rows(25);
-  rows[2] = {kHeading, '2'};
-  rows[4] = {kUserInput};
-  rows[5] = {kPrompts[0]};
-  expect_screen(dialogue, rows);
-  EXPECT_TRUE(dialogue.frame().cursor_visible);
-  EXPECT_EQ(dialogue.frame().cursor_row, 6);
-  EXPECT_EQ(dialogue.frame().cursor_column, 59);
-  EXPECT_EQ(dialogue.platform->title(), "Effective Noise Temperature Calculator, v. 1.1");
-  EXPECT_TRUE(dialogue.platform->boxes().empty());
-}
-
 TEST(Calculator1, WorkedExampleLeavesTheWholeScreen) {
   const testing::Dialogue dialogue = run_dialogue(entries_script(1, kWorkedEntries));
   std::vector<ExpectedRow> rows(25);
-  rows[1] = {kHeading, '2'};
+  rows[1] = {kHeading, 2};
   rows[3] = {kUserInput};
   for (std::size_t k = 0; k < kPrompts.size(); ++k) rows[4 + k] = {kPrompts[k] + kWorkedEntries[k]};
   rows[11] = {"  Calculation result:"};
   rows[12] = {kResultLead + "       967.64587 K"};
-  rows[17] = {"     Note - the input of the lossless equivalent antenna is the reference", '7'};
-  rows[18] = {"            point for the overall noise temperature of the radio receiving", '7'};
-  rows[19] = {"            system   ", '7'};
-  rows[20] = {"  Feature - the signal to noise ratio SNR (S/N) is inversely proportional", '7'};
-  rows[21] = {"            to the overall effective noise temperature", '7'};
-  rows[23] = {"", '7', '7'};  // blanked in grey by the closing line's scroll
-  rows[24] = {kClosingLine, '7'};
+  rows[17] = {"     Note - the input of the lossless equivalent antenna is the reference", 7};
+  rows[18] = {"            point for the overall noise temperature of the radio receiving", 7};
+  rows[19] = {"            system   ", 7};
+  rows[20] = {"  Feature - the signal to noise ratio SNR (S/N) is inversely proportional", 7};
+  rows[21] = {"            to the overall effective noise temperature", 7};
+  rows[24] = {kClosingLine, 7};
   expect_screen(dialogue, rows);
-  EXPECT_EQ(dialogue.platform->title(), "Effective Noise Temperature Calculator, v. 1.1");
+  EXPECT_EQ(dialogue.platform->title(), kTitle);
   EXPECT_EQ(dialogue.frame().foreground, 15);
   EXPECT_FALSE(dialogue.frame().cursor_visible);
   EXPECT_EQ(dialogue.frame().cursor_row, 24);
@@ -142,7 +129,8 @@ TEST(Calculator1, ValueJustOutsideABoundRestartsSilently) {
     std::vector<std::string> entries(kWorkedEntries.begin(),
                                      kWorkedEntries.begin() + static_cast<long>(c.index));
     entries.push_back(c.value);
-    expect_waiting_at_first_prompt(run_dialogue(entries_script(1, entries)));
+    expect_waiting_at_first_prompt(run_dialogue(entries_script(1, entries)), kTitle, kHeading,
+                                   kUserInput, kPrompts[0]);
   }
 }
 

@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator_test_support.hpp"
+#include "calculators/calculator_entries.hpp"
 
 namespace zrvk {
 namespace {
 
 using testing::entries_script;
 using testing::expect_screen;
+using testing::expect_waiting_at_first_prompt;
 using testing::ExpectedRow;
 using testing::run_dialogue;
 
+const std::string kTitle = "M (G/T) Calculator, v. 1.1";
 const std::string kHeading = "    Figure of Merit M (G/T) Calculator for a linear system";
 const std::string kUserInput = "                                              User input :";
 const std::vector<std::string> kPrompts = {
@@ -40,19 +42,18 @@ std::vector<std::string> worked_with(std::size_t index, const std::string& value
 TEST(Calculator2, WorkedExampleLeavesTheWholeScreen) {
   const testing::Dialogue dialogue = run_dialogue(entries_script(2, kWorkedEntries));
   std::vector<ExpectedRow> rows(25);
-  rows[1] = {kHeading, '2'};
+  rows[1] = {kHeading, 2};
   rows[3] = {kUserInput};
   for (std::size_t k = 0; k < kPrompts.size(); ++k) rows[4 + k] = {kPrompts[k] + kWorkedEntries[k]};
   rows[12] = {"  Calculation resu1t:"};
   rows[13] = {kResultLead + "  10.57519" + kResultTrail + "  "};
-  rows[18] = {"     Note - the input of the lossless equivalent antenna is the reference", '7'};
-  rows[19] = {"            point for the overall noise temperature of the radio receiving", '7'};
-  rows[20] = {"            system", '7'};
-  rows[21] = {"  Feature - the signal to noise ratio SNR (S/N) is proportional to M (G/T).", '7'};
-  rows[23] = {"", '7', '7'};  // blanked in grey by the closing line's scroll
-  rows[24] = {kClosingLine, '7'};
+  rows[18] = {"     Note - the input of the lossless equivalent antenna is the reference", 7};
+  rows[19] = {"            point for the overall noise temperature of the radio receiving", 7};
+  rows[20] = {"            system", 7};
+  rows[21] = {"  Feature - the signal to noise ratio SNR (S/N) is proportional to M (G/T).", 7};
+  rows[24] = {kClosingLine, 7};
   expect_screen(dialogue, rows);
-  EXPECT_EQ(dialogue.platform->title(), "M (G/T) Calculator, v. 1.1");
+  EXPECT_EQ(dialogue.platform->title(), kTitle);
   // No colour is set after the closing line: grey stays into the key wait.
   EXPECT_EQ(dialogue.frame().foreground, 7);
   EXPECT_EQ(dialogue.frame().cursor_row, 24);
@@ -129,17 +130,8 @@ TEST(Calculator2, ValueJustOutsideABoundRestartsSilently) {
     std::vector<std::string> entries(kWorkedEntries.begin(),
                                      kWorkedEntries.begin() + static_cast<long>(c.index));
     entries.push_back(c.value);
-    const testing::Dialogue dialogue = run_dialogue(entries_script(2, entries));
-    std::vector<ExpectedRow> rows(25);
-    rows[2] = {kHeading, '2'};
-    rows[4] = {kUserInput};
-    rows[5] = {kPrompts[0]};
-    expect_screen(dialogue, rows);
-    EXPECT_TRUE(dialogue.frame().cursor_visible);
-    EXPECT_EQ(dialogue.frame().cursor_row, 6);
-    EXPECT_EQ(dialogue.frame().cursor_column, 59);
-    EXPECT_EQ(dialogue.platform->title(), "M (G/T) Calculator, v. 1.1");
-    EXPECT_TRUE(dialogue.platform->boxes().empty());
+    expect_waiting_at_first_prompt(run_dialogue(entries_script(2, entries)), kTitle, kHeading,
+                                   kUserInput, kPrompts[0]);
   }
 }
 

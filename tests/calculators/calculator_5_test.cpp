@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator_test_support.hpp"
+#include "calculators/calculator_entries.hpp"
 
 namespace zrvk {
 namespace {
@@ -50,14 +50,13 @@ std::string gt_line(const std::string& field) {
 TEST(Calculator5, WorkedExampleLeavesTheWholeScreen) {
   const testing::Dialogue dialogue = run_dialogue(entries_script(5, kWorkedEntries));
   std::vector<ExpectedRow> rows(25);
-  rows[1] = {kHeading, '2'};
+  rows[1] = {kHeading, 2};
   rows[3] = {kUserInput};
   for (std::size_t k = 0; k < kPrompts.size(); ++k) rows[4 + k] = {kPrompts[k] + kWorkedEntries[k]};
   rows[12] = {"   Calculation result:"};
   rows[13] = {"   Y-sun level is  10.00000 dB "};
   rows[14] = {"   Figure of merit M (G/T) is  16.29005 dB(K^-1) "};
-  rows[23] = {"", '7', '7'};  // blanked in grey by the closing line's scroll
-  rows[24] = {kClosingLine, '7'};
+  rows[24] = {kClosingLine, 7};
   expect_screen(dialogue, rows);
   EXPECT_EQ(dialogue.platform->title(), kTitle);
   EXPECT_EQ(dialogue.frame().foreground, 7);
@@ -183,12 +182,13 @@ TEST(Calculator5, FailedElevationLeavesLightRedForTheEmptyLines) {
     rows[2 + 2 * k] = {kPrompts[k] + entries[k].substr(0, 22)};
     rows[3 + 2 * k] = {entries[k].substr(22)};
   }
-  rows[16] = {kInputError + " 28 deg", 'c'};
-  rows[21] = {"", 'c', 'c'};
-  rows[22] = {"", 'c', 'c'};
-  rows[23] = {"", '7', '7'};
-  rows[24] = {kClosingLine, '7'};
+  rows[16] = {kInputError + " 28 deg", 12};
+  rows[24] = {kClosingLine, 7};
   expect_screen(dialogue, rows);
+  for (int row = 18; row <= 21; ++row) EXPECT_EQ(dialogue.fg(row), std::string(80, 'f')) << row;
+  EXPECT_EQ(dialogue.fg(22), std::string(80, 'c'));
+  EXPECT_EQ(dialogue.fg(23), std::string(80, 'c'));
+  EXPECT_EQ(dialogue.fg(24), std::string(80, '7'));
 }
 
 TEST(Calculator5, RuntimeErrorsReachTheErrorBox) {
