@@ -23,6 +23,12 @@ constexpr std::string_view kResultLabel = "  Calculation result:";
 constexpr std::string_view kResultFormat = "  The overall effective noise temperature is ##########.##### K";
 constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
 
+static_assert(kTitle.size() == 46 && kHeading.size() == 60 && kUserInput.size() == 57);
+static_assert(kPromptExternal.size() == 58 && kPromptAntennaC.size() == 58 &&
+              kPromptAntennaLoss.size() == 58 && kPromptLineC.size() == 58 &&
+              kPromptLineLoss.size() == 58 && kPromptNoiseFigure.size() == 58);
+static_assert(kResultLabel.size() == 21 && kResultFormat.size() == 63 && kClosingLine.size() == 38);
+
 // No temperature below absolute zero: the bound is compared as the double it is, so
 // -273.15 itself passes and nothing colder does.
 constexpr double kAbsoluteZeroC = -273.15;

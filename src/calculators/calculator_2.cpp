@@ -25,6 +25,13 @@ constexpr std::string_view kResultLabel = "  Calculation resu1t:";
 constexpr std::string_view kResultFormat = "  Figure of Merit M (G/T) is ####.##### dB(K^-1)  ";
 constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
 
+static_assert(kTitle.size() == 26 && kHeading.size() == 58 && kUserInput.size() == 58);
+static_assert(kPromptDirectivity.size() == 58 && kPromptExternal.size() == 58 &&
+              kPromptAntennaC.size() == 58 && kPromptAntennaLoss.size() == 58 &&
+              kPromptLineC.size() == 58 && kPromptLineLoss.size() == 58 &&
+              kPromptNoiseFigure.size() == 58);
+static_assert(kResultLabel.size() == 21 && kResultFormat.size() == 50 && kClosingLine.size() == 38);
+
 // No temperature below absolute zero: the bound is compared as the double it is, so
 // -273.15 itself passes and nothing colder does.
 constexpr double kAbsoluteZeroC = -273.15;

@@ -35,6 +35,13 @@ constexpr std::string_view kYSunFormat = "   Y-sun level is ###.##### dB ";
 constexpr std::string_view kGTFormat = "   Figure of merit M (G/T) is ###.##### dB(K^-1) ";
 constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
 
+static_assert(kTitle.size() == 52 && kHeading.size() == 57 && kUserInput.size() == 57);
+static_assert(kPromptFrequency.size() == 58 && kPromptFlux.size() == 58 &&
+              kPromptBeamWidth.size() == 58 && kPromptSun.size() == 58 && kPromptSky.size() == 58 &&
+              kPromptAttenuation.size() == 58 && kPromptElevation.size() == 58);
+static_assert(kInputError.size() == 57 && kResultLabel.size() == 22 && kYSunFormat.size() == 31 &&
+              kGTFormat.size() == 49 && kClosingLine.size() == 38);
+
 // The lower bound of the frequency and of the flux is the single-precision 0.1; the flux
 // is narrowed to single precision for that one comparison only.
 constexpr float kLowestFrequencyOrFlux = 0.1f;
