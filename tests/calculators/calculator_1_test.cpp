@@ -146,8 +146,8 @@ TEST(Calculator1, RestartAsksEveryInputAgain) {
 }
 
 TEST(Calculator1, LongEntryMovesTheLaterLinesDown) {
-  // 100 typed in 28 columns: the entry continues on the next row.
-  const std::string long_entry = "100000000000000000000000e-22";
+  // 100 typed in 27 columns: the entry continues on the next row.
+  const std::string long_entry = "100" + std::string(20, '0') + "e-20";
   const testing::Dialogue dialogue = run_dialogue(entries_script(1, worked_with(0, long_entry)));
   EXPECT_EQ(dialogue.line(5), kPrompts[0] + long_entry.substr(0, 22));
   EXPECT_EQ(dialogue.line(6), long_entry.substr(22));

@@ -136,8 +136,8 @@ TEST(Calculator2, ValueJustOutsideABoundRestartsSilently) {
 }
 
 TEST(Calculator2, LongEntryMovesTheLaterLinesDown) {
-  // 35 typed in 28 columns: the entry continues on the next row.
-  const std::string long_entry = "350000000000000000000000e-22";
+  // 35 typed in 26 columns: the entry continues on the next row.
+  const std::string long_entry = "35" + std::string(20, '0') + "e-20";
   const testing::Dialogue dialogue = run_dialogue(entries_script(2, worked_with(0, long_entry)));
   EXPECT_EQ(dialogue.line(5), kPrompts[0] + long_entry.substr(0, 22));
   EXPECT_EQ(dialogue.line(6), long_entry.substr(22));

@@ -145,7 +145,7 @@ TEST(Calculator5, InputErrorLinesFollowTheirBlocks) {
     int row = 5;
     for (std::size_t block = 0; block < kBlockPrompts.size(); ++block) {
       for (std::size_t prompt : kBlockPrompts[block]) {
-        EXPECT_EQ(dialogue.line(row++), kPrompts[prompt] + c.entries[prompt]);
+        EXPECT_EQ(dialogue.text(row++), testing::shown(kPrompts[prompt] + c.entries[prompt]));
       }
       const auto error = c.errors.find(block);
       if (error == c.errors.end()) continue;
