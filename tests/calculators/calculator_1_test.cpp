@@ -9,34 +9,21 @@ namespace zrvk {
 namespace {
 
 using testing::entries_script;
+using testing::Entry;
 using testing::expect_screen;
 using testing::expect_waiting_at_first_prompt;
 using testing::ExpectedRow;
+using testing::kClosingLine;
+using testing::replaced;
 using testing::run_dialogue;
+using testing::up_to;
 
 const std::string kTitle = "Effective Noise Temperature Calculator, v. 1.1";
 const std::string kHeading = "  Effective Noise Temperature Calculator for a linear system";
 const std::string kUserInput = "                                              User input:";
-const std::vector<std::string> kPrompts = {
-    "  Effective antenna temperature due to external noise, K  ",
-    "                          Actual antenna temperature, \xF8"
-    "C  ",
-    "                          Antenna dissipative losses, dB  ",
-    "                Transmission line actual temperature, \xF8"
-    "C  ",
-    "                              Transmission line loss, dB  ",
-    "                               Receiver noise figure, dB  ",
-};
+const std::vector<std::string>& kPrompts = testing::kCascadePrompts;
 const std::string kResultLead = "  The overall effective noise temperature is ";
-const std::string kClosingLine = "  Press any key to return back to menu";
 const std::vector<std::string> kWorkedEntries = {"100", "20", "1", "20", "2", "3"};
-
-// The worked example with one entry replaced.
-std::vector<std::string> worked_with(std::size_t index, const std::string& value) {
-  std::vector<std::string> entries = kWorkedEntries;
-  entries.at(index) = value;
-  return entries;
-}
 
 TEST(Calculator1, WorkedExampleLeavesTheWholeScreen) {
   const testing::Dialogue dialogue = run_dialogue(entries_script(1, kWorkedEntries));
@@ -84,17 +71,12 @@ TEST(Calculator1, ResultLines) {
 }
 
 TEST(Calculator1, EveryBoundIsAccepted) {
-  struct Case {
-    std::size_t index;
-    std::string value;
-  };
-  const Case cases[] = {
+  const Entry cases[] = {
       {0, "0"},       {0, "1000000"}, {1, "-273.15"}, {1, "500"}, {2, "0"}, {2, "10"},
       {3, "-273.15"}, {3, "500"},     {4, "0"},       {4, "10"},  {5, "0"}, {5, "50"},
   };
-  for (const Case& c : cases) {
-    const testing::Dialogue dialogue =
-        run_dialogue(entries_script(1, worked_with(c.index, c.value)));
+  for (const Entry& c : cases) {
+    const testing::Dialogue dialogue = run_dialogue(entries_script(1, replaced(kWorkedEntries, c)));
     EXPECT_EQ(dialogue.line(12), "  Calculation result:") << c.index << ": " << c.value;
     EXPECT_EQ(dialogue.line(5 + static_cast<int>(c.index)),
               cp437_to_utf8(kPrompts[c.index] + c.value))
@@ -103,11 +85,7 @@ TEST(Calculator1, EveryBoundIsAccepted) {
 }
 
 TEST(Calculator1, ValueJustOutsideABoundRestartsSilently) {
-  struct Case {
-    std::size_t index;
-    std::string value;
-  };
-  const Case cases[] = {
+  const Entry cases[] = {
       {0, "-1"},
       {0, "1000001"},
       {1, "500.01"},
@@ -124,13 +102,10 @@ TEST(Calculator1, ValueJustOutsideABoundRestartsSilently) {
       {5, "50.5"},
       {5, "-.001"},
   };
-  for (const Case& c : cases) {
+  for (const Entry& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.index << ": " << c.value);
-    std::vector<std::string> entries(kWorkedEntries.begin(),
-                                     kWorkedEntries.begin() + static_cast<long>(c.index));
-    entries.push_back(c.value);
-    expect_waiting_at_first_prompt(run_dialogue(entries_script(1, entries)), kTitle, kHeading,
-                                   kUserInput, kPrompts[0]);
+    expect_waiting_at_first_prompt(run_dialogue(entries_script(1, up_to(kWorkedEntries, c))),
+                                   kTitle, kHeading, kUserInput, kPrompts[0]);
   }
 }
 
@@ -148,7 +123,8 @@ TEST(Calculator1, RestartAsksEveryInputAgain) {
 TEST(Calculator1, LongEntryMovesTheLaterLinesDown) {
   // 100 typed in 27 columns: the entry continues on the next row.
   const std::string long_entry = "100" + std::string(20, '0') + "e-20";
-  const testing::Dialogue dialogue = run_dialogue(entries_script(1, worked_with(0, long_entry)));
+  const testing::Dialogue dialogue =
+      run_dialogue(entries_script(1, replaced(kWorkedEntries, {0, long_entry})));
   EXPECT_EQ(dialogue.line(5), kPrompts[0] + long_entry.substr(0, 22));
   EXPECT_EQ(dialogue.line(6), long_entry.substr(22));
   EXPECT_EQ(dialogue.line(7), cp437_to_utf8(kPrompts[1] + "20"));

@@ -9,35 +9,26 @@ namespace zrvk {
 namespace {
 
 using testing::entries_script;
+using testing::Entry;
 using testing::expect_screen;
 using testing::expect_waiting_at_first_prompt;
 using testing::ExpectedRow;
+using testing::kClosingLine;
+using testing::replaced;
 using testing::run_dialogue;
+using testing::up_to;
 
 const std::string kTitle = "M (G/T) Calculator, v. 1.1";
 const std::string kHeading = "    Figure of Merit M (G/T) Calculator for a linear system";
 const std::string kUserInput = "                                              User input :";
-const std::vector<std::string> kPrompts = {
-    "                                 Antenna directivity, dB  ",
-    "  Effective antenna temperature due to external noise, K  ",
-    "                          Actual antenna temperature, \xF8"
-    "C  ",
-    "                          Antenna dissipative losses, dB  ",
-    "                Transmission line actual temperature, \xF8"
-    "C  ",
-    "                              Transmission line loss, dB  ",
-    "                               Receiver noise figure, dB  ",
-};
+const std::vector<std::string> kPrompts = [] {
+  std::vector<std::string> prompts = {"                                 Antenna directivity, dB  "};
+  prompts.insert(prompts.end(), testing::kCascadePrompts.begin(), testing::kCascadePrompts.end());
+  return prompts;
+}();
 const std::string kResultLead = "  Figure of Merit M (G/T) is ";
 const std::string kResultTrail = " dB(K^-1)";  // and two blanks, which line() drops
-const std::string kClosingLine = "  Press any key to return back to menu";
 const std::vector<std::string> kWorkedEntries = {"35", "50", "20", "0.5", "20", "1", "1"};
-
-std::vector<std::string> worked_with(std::size_t index, const std::string& value) {
-  std::vector<std::string> entries = kWorkedEntries;
-  entries.at(index) = value;
-  return entries;
-}
 
 TEST(Calculator2, WorkedExampleLeavesTheWholeScreen) {
   const testing::Dialogue dialogue = run_dialogue(entries_script(2, kWorkedEntries));
@@ -84,17 +75,12 @@ TEST(Calculator2, ResultLines) {
 }
 
 TEST(Calculator2, EveryBoundIsAccepted) {
-  struct Case {
-    std::size_t index;
-    std::string value;
-  };
-  const Case cases[] = {
+  const Entry cases[] = {
       {0, "0"},  {0, "80"},      {1, "1"},   {1, "1000000"}, {2, "-273.15"}, {2, "500"}, {3, "0"},
       {3, "10"}, {4, "-273.15"}, {4, "500"}, {5, "0"},       {5, "10"},      {6, "0"},   {6, "50"},
   };
-  for (const Case& c : cases) {
-    const testing::Dialogue dialogue =
-        run_dialogue(entries_script(2, worked_with(c.index, c.value)));
+  for (const Entry& c : cases) {
+    const testing::Dialogue dialogue = run_dialogue(entries_script(2, replaced(kWorkedEntries, c)));
     EXPECT_EQ(dialogue.line(13), "  Calculation resu1t:") << c.index << ": " << c.value;
     EXPECT_EQ(dialogue.line(5 + static_cast<int>(c.index)),
               cp437_to_utf8(kPrompts[c.index] + c.value))
@@ -103,11 +89,7 @@ TEST(Calculator2, EveryBoundIsAccepted) {
 }
 
 TEST(Calculator2, ValueJustOutsideABoundRestartsSilently) {
-  struct Case {
-    std::size_t index;
-    std::string value;
-  };
-  const Case cases[] = {
+  const Entry cases[] = {
       {0, "-.5"},
       {0, "80.01"},
       {1, ".5"},
@@ -125,20 +107,18 @@ TEST(Calculator2, ValueJustOutsideABoundRestartsSilently) {
       {5, "-.5"},
       {6, "50.5"},
   };
-  for (const Case& c : cases) {
+  for (const Entry& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.index << ": " << c.value);
-    std::vector<std::string> entries(kWorkedEntries.begin(),
-                                     kWorkedEntries.begin() + static_cast<long>(c.index));
-    entries.push_back(c.value);
-    expect_waiting_at_first_prompt(run_dialogue(entries_script(2, entries)), kTitle, kHeading,
-                                   kUserInput, kPrompts[0]);
+    expect_waiting_at_first_prompt(run_dialogue(entries_script(2, up_to(kWorkedEntries, c))),
+                                   kTitle, kHeading, kUserInput, kPrompts[0]);
   }
 }
 
 TEST(Calculator2, LongEntryMovesTheLaterLinesDown) {
   // 35 typed in 26 columns: the entry continues on the next row.
   const std::string long_entry = "35" + std::string(20, '0') + "e-20";
-  const testing::Dialogue dialogue = run_dialogue(entries_script(2, worked_with(0, long_entry)));
+  const testing::Dialogue dialogue =
+      run_dialogue(entries_script(2, replaced(kWorkedEntries, {0, long_entry})));
   EXPECT_EQ(dialogue.line(5), kPrompts[0] + long_entry.substr(0, 22));
   EXPECT_EQ(dialogue.line(6), long_entry.substr(22));
   EXPECT_EQ(dialogue.line(7), kPrompts[1] + "50");

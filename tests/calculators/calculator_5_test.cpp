@@ -12,6 +12,7 @@ namespace {
 using testing::entries_script;
 using testing::expect_screen;
 using testing::ExpectedRow;
+using testing::kClosingLine;
 using testing::run_dialogue;
 
 const std::string kTitle = " M (G/T) Evalution (Y-sun method) Calculator, v. 1.1";
@@ -31,7 +32,6 @@ const std::vector<std::vector<std::size_t>> kBlockPrompts = {{0}, {1}, {2}, {3, 
 const std::string kInputError = "                                             INPUT ERROR:";
 const std::string kYSunLead = "   Y-sun level is ";
 const std::string kGTLead = "   Figure of merit M (G/T) is ";
-const std::string kClosingLine = "  Press any key to return back to menu";
 const std::vector<std::string> kWorkedEntries = {"4", "150", "60", "-50", "-60", "0.1", "45"};
 
 std::vector<std::string> worked_with(std::map<std::size_t, std::string> changes) {

@@ -7,6 +7,40 @@
 
 namespace zrvk::testing {
 
+inline const std::string kClosingLine = "  Press any key to return back to menu";
+
+// The prompts of the six inputs of the noise-temperature cascade, in code page 437.
+inline const std::vector<std::string> kCascadePrompts = {
+    "  Effective antenna temperature due to external noise, K  ",
+    "                          Actual antenna temperature, \xF8"
+    "C  ",
+    "                          Antenna dissipative losses, dB  ",
+    "                Transmission line actual temperature, \xF8"
+    "C  ",
+    "                              Transmission line loss, dB  ",
+    "                               Receiver noise figure, dB  ",
+};
+
+// One entry of a dialogue: which input, and what is typed there.
+struct Entry {
+  std::size_t index;
+  std::string value;
+};
+
+// The entries with one of them replaced.
+inline std::vector<std::string> replaced(std::vector<std::string> entries, const Entry& entry) {
+  entries.at(entry.index) = entry.value;
+  return entries;
+}
+
+// The entries before the given one, then its value: a dialogue that ends on that input.
+inline std::vector<std::string> up_to(const std::vector<std::string>& entries, const Entry& entry) {
+  std::vector<std::string> typed(entries.begin(),
+                                 entries.begin() + static_cast<std::ptrdiff_t>(entry.index));
+  typed.push_back(entry.value);
+  return typed;
+}
+
 // Picks the menu option, then types each entry and Enter (Enter alone for an empty one).
 inline std::string entries_script(int option, const std::vector<std::string>& entries) {
   std::string script = enter_all({std::to_string(option)});
