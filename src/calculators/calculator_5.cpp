@@ -103,8 +103,8 @@ double y_sun_figure_of_merit(const ProgramVariables& v, RuntimeErrors& errors) {
   p = p * f;                                                                       // extended
   const long double ratio = db_to_ratio(v.YSUN, errors);                           // extended
   p = (ratio - 1.0L) * p;                                                          // extended
-  const double g =
-      static_cast<double>(p / static_cast<long double>(v.SFU));  // extended, then narrowed
+  // The quotient in extended precision, narrowed to double (+infinity beyond its range).
+  const double g = static_cast<double>(p / static_cast<long double>(v.SFU));
   return ratio_to_db(g, errors);
 }
 
