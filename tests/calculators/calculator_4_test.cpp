@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/calculator_test_support.hpp"
 #include "calculators/comparison_test_support.hpp"
 
 namespace zrvk {
@@ -39,12 +38,12 @@ std::string comparison_script(const Entries& a, const Entries& b) {
 
 // What the screen shows when the dialogue starts, and again after every restart.
 void expect_start_of_system_a(const Dialogue& dialogue) {
-  expect_screen(dialogue, {{""},
-                           {""},
-                           {std::string(kHeading), 2},
-                           {""},
-                           {std::string(kInputA)},
-                           {std::string(kDirectivity)}});
+  expect_shown_screen(dialogue, {{""},
+                                 {""},
+                                 {std::string(kHeading), 2},
+                                 {""},
+                                 {std::string(kInputA)},
+                                 {std::string(kDirectivity)}});
   EXPECT_EQ(dialogue.frame().cursor_row, 6);
   EXPECT_EQ(dialogue.frame().cursor_column, 59);
   EXPECT_EQ(dialogue.platform->title(), kTitle);
@@ -55,7 +54,7 @@ void expect_start_of_system_a(const Dialogue& dialogue) {
 TEST(Calculator4, FinalScreenHasTheNotesAndTheClosingLineOnRow30) {
   const Dialogue dialogue = run_dialogue(comparison_script(kWorkedA, kWorkedB));
 
-  std::vector<ExpectedRow> rows = {{std::string(kHeading), 2}, {""}, {std::string(kInputA)}};
+  std::vector<ShownRow> rows = {{std::string(kHeading), 2}, {""}, {std::string(kInputA)}};
   for (std::size_t i = 0; i < 5; ++i) rows.push_back({entered(kPrompts[i], kWorkedA[i])});
   rows.insert(
       rows.end(),
@@ -74,7 +73,7 @@ TEST(Calculator4, FinalScreenHasTheNotesAndTheClosingLineOnRow30) {
                            {""},
                            {std::string(kClosingLine), 7}});
   ASSERT_EQ(rows.size(), 30u);
-  expect_screen(dialogue, rows);
+  expect_shown_screen(dialogue, rows);
 
   EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
   EXPECT_EQ(dialogue.frame().page.rows(), 30);

@@ -1,12 +1,16 @@
 #pragma once
 // The dialogue tests of the two comparison calculators (3 and 4): the texts of their
-// screens as the user reads them (code page 437: "\xF8" is the degree sign), and the
-// menu they return to.
+// screens (code page 437: "\xF8" is the degree sign), typing entries, comparing whole
+// screens as the user sees them, and the menu they return to.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "screen/picture.hpp"
 #include "support/dialogue.hpp"
 
 namespace zrvk::testing::comparison {
@@ -55,6 +59,63 @@ inline std::string difference(std::string_view field) {
 // A prompt with the entry typed after it.
 inline std::string entered(std::string_view prompt, std::string_view entry) {
   return std::string(prompt) + std::string(entry);
+}
+
+// One replay line per entry; an empty entry is Enter alone.
+inline std::string enter_all(std::initializer_list<std::string_view> entries) {
+  std::string script;
+  for (std::string_view entry : entries) {
+    script += entry.empty() ? std::string("enter\n") : "enter " + std::string(entry) + "\n";
+  }
+  return script;
+}
+
+// A row of code page 437 text as Dialogue::text shows it: 80 glyphs in UTF-8.
+inline std::string shown(std::string_view cp437_text) {
+  return cp437_to_utf8(padded(cp437_text));
+}
+
+// The first `count` entries of a list, one replay line each.
+inline std::string enter_first(std::span<const std::string_view> entries, std::size_t count) {
+  std::string script;
+  for (std::size_t i = 0; i < count && i < entries.size(); ++i) script += enter_all({entries[i]});
+  return script;
+}
+
+// One row of an expected screen: code page 437 text in one foreground colour on black.
+struct ShownRow {
+  std::string text;
+  int colour = 15;
+};
+
+// What a row shows of its foreground: the colour (0-f) of each cell with a visible glyph;
+// a blank cell shows only its background and reads as a blank.
+inline std::string shown_foreground(const Page& page, int row) {
+  std::string shown;
+  for (int column = 1; column <= page.columns(); ++column) {
+    const Cell& cell = page.at(row, column);
+    shown += cell.character == ' ' ? ' ' : "0123456789abcdef"[cell.foreground & 15];
+  }
+  return shown;
+}
+inline std::string shown_foreground(const ShownRow& row) {
+  std::string shown;
+  for (char byte : row.text) shown += byte == ' ' ? ' ' : "0123456789abcdef"[row.colour & 15];
+  return padded(shown);
+}
+
+// Every row of the screen against the expected rows, as the user sees them (text,
+// foreground of the glyphs, background); rows past the list are blank.
+inline void expect_shown_screen(const Dialogue& dialogue, const std::vector<ShownRow>& rows) {
+  const Page& page = dialogue.frame().page;
+  ASSERT_LE(rows.size(), static_cast<std::size_t>(page.rows()));
+  for (int row = 1; row <= page.rows(); ++row) {
+    const std::size_t index = static_cast<std::size_t>(row - 1);
+    const ShownRow want = index < rows.size() ? rows[index] : ShownRow{};
+    EXPECT_EQ(dialogue.text(row), shown(want.text)) << "row " << row;
+    EXPECT_EQ(shown_foreground(page, row), shown_foreground(want)) << "row " << row;
+    EXPECT_EQ(dialogue.bg(row), std::string(80, '0')) << "row " << row;
+  }
 }
 
 // After a key the menu is drawn again on the 80 by 25 text screen (640 by 400 pixels),
