@@ -12,41 +12,20 @@ namespace {
 using namespace testing;
 using namespace testing::comparison;
 
-constexpr std::string_view kTitle = "M (G/T) Comparison Calculator, v. 1.1";
-
 // One system's seven entries in prompt order: directivity, external-noise temperature,
 // antenna temperature, antenna losses, line temperature, line loss, noise figure.
 using Entries = std::array<std::string_view, 7>;
-constexpr std::array<std::string_view, 7> kPrompts = {
-    kDirectivity, kExternal, kAntennaC, kAntennaLoss, kLineC, kLineLoss, kNoiseFigure};
+constexpr Entries kPrompts = {kDirectivity, kExternal, kAntennaC,   kAntennaLoss,
+                              kLineC,       kLineLoss, kNoiseFigure};
 
 constexpr Entries kWorkedA = {"40", "50", "16.85", "0", "16.85", "0", "1"};
 constexpr Entries kWorkedB = {"35", "20", "16.85", "0", "16.85", "0", "0.5"};
 
-std::string typed(const Entries& entries, std::size_t count = 7) {
-  return enter_first(entries, count);
-}
-
-std::string comparison_script(const Entries& a, const Entries& b) {
-  return "enter 3\n" + typed(a) + typed(b);
-}
-
-// What the screen shows when the dialogue starts, and again after every restart.
-void expect_start_of_system_a(const Dialogue& dialogue) {
-  expect_shown_screen(dialogue, {{""},
-                                 {std::string(kHeading), 2},
-                                 {""},
-                                 {std::string(kInputA)},
-                                 {std::string(kDirectivity)}});
-  EXPECT_EQ(dialogue.frame().cursor_row, 5);
-  EXPECT_EQ(dialogue.frame().cursor_column, 59);
-  EXPECT_EQ(dialogue.platform->title(), kTitle);
-  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
-  EXPECT_TRUE(dialogue.platform->boxes().empty());
-}
+const Comparison kCalculator3 = {
+    3, "M (G/T) Comparison Calculator, v. 1.1", kPrompts, kWorkedA, kWorkedB, 5};
 
 TEST(Calculator3, FinalScreenHasTheHeadingScrolledAwayAndTheClosingLineOnRow30) {
-  const Dialogue dialogue = run_dialogue(comparison_script(kWorkedA, kWorkedB));
+  const Dialogue dialogue = run_dialogue(kCalculator3.script(kWorkedA, kWorkedB));
 
   std::vector<ShownRow> rows = {{""}, {std::string(kInputA)}};
   for (std::size_t i = 0; i < 7; ++i) rows.push_back({entered(kPrompts[i], kWorkedA[i])});
@@ -68,7 +47,7 @@ TEST(Calculator3, FinalScreenHasTheHeadingScrolledAwayAndTheClosingLineOnRow30) 
 
   EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
   EXPECT_EQ(dialogue.frame().page.rows(), 30);
-  EXPECT_EQ(dialogue.platform->title(), kTitle);
+  EXPECT_EQ(dialogue.platform->title(), kCalculator3.title);
   EXPECT_TRUE(dialogue.platform->boxes().empty());
   EXPECT_FALSE(dialogue.platform->exit_code().has_value());
 }
@@ -107,24 +86,13 @@ TEST(Calculator3, ResultsAndDifference) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Dialogue dialogue = run_dialogue(comparison_script(c.a, c.b));
-    EXPECT_EQ(dialogue.text(12), shown(result_a(c.field_a)));
-    EXPECT_EQ(dialogue.text(24), shown(result_b(c.field_b)));
-    EXPECT_EQ(dialogue.text(26), shown(difference(c.field_difference)));
-    EXPECT_TRUE(dialogue.platform->boxes().empty());
+    expect_results(run_dialogue(kCalculator3.script(c.a, c.b)), kCalculator3, c.field_a, c.field_b,
+                   c.field_difference);
   }
 }
 
-// Each input is tested right after it is typed; a value outside its range starts the
-// whole dialogue again at system A's first prompt, silently, also from system B.
 TEST(Calculator3, RangeTestsAcceptBothBoundsAndRestartOutsideThem) {
-  struct Case {
-    char system;
-    std::size_t input;  // index into the prompts
-    std::string_view entry;
-    bool accepted;
-  };
-  const Case cases[] = {
+  const RangeCase cases[] = {
       {'A', 0, "0", true},
       {'A', 0, "99", true},
       {'A', 0, "", true},
@@ -165,66 +133,34 @@ TEST(Calculator3, RangeTestsAcceptBothBoundsAndRestartOutsideThem) {
       {'B', 6, "50", true},
       {'B', 6, "51", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "system " << c.system << ", input " << c.input + 1
-                                      << ", entry \"" << c.entry << "\"");
-    const bool in_b = c.system == 'B';
-    std::string script = "enter 3\n" + (in_b ? typed(kWorkedA) : std::string());
-    script += typed(in_b ? kWorkedB : kWorkedA, c.input) + enter_all({c.entry});
-    const Dialogue dialogue = run_dialogue(script);
-
-    if (!c.accepted) {
-      expect_start_of_system_a(dialogue);
-      continue;
-    }
-    // Accepted: the entry stays on its row and the dialogue has moved on past it (the
-    // last entry of system B completes the screen, which scrolls it up by two rows).
-    const int first_row = in_b ? 17 : 5;
-    const bool last = in_b && c.input == 6;
-    const int row = first_row + static_cast<int>(c.input) - (last ? 2 : 0);
-    EXPECT_EQ(dialogue.text(row), shown(entered(kPrompts[c.input], c.entry)));
-    EXPECT_GT(dialogue.frame().cursor_row, row);
-    EXPECT_EQ(dialogue.platform->title(), kTitle);
-  }
+  for (const RangeCase& c : cases) expect_range_case(kCalculator3, c);
 }
 
 TEST(Calculator3, RejectedInputOfSystemBAsksBothSystemsAgain) {
-  const Dialogue dialogue = run_dialogue("enter 3\n" + typed(kWorkedA) + typed(kWorkedB, 6) +
-                                         "enter 51\n" + typed(kWorkedB) + typed(kWorkedA));
-  // The values typed after the restart are the ones used.
-  EXPECT_EQ(dialogue.text(12), shown(result_a("   17.56605")));
-  EXPECT_EQ(dialogue.text(24), shown(result_b("   19.02783")));
-  EXPECT_EQ(dialogue.text(26), shown(difference("   1.46178")));
-  EXPECT_EQ(dialogue.text(30), shown(kClosingLine));
-  EXPECT_EQ(dialogue.platform->title(), kTitle);
-  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
-  EXPECT_TRUE(dialogue.platform->boxes().empty());
+  // After the restart system A is given B's values and system B A's.
+  const Dialogue dialogue = run_dialogue(kCalculator3.script_before('B', 6) + "enter 51\n" +
+                                         enter_first(kWorkedB, 7) + enter_first(kWorkedA, 7));
+  expect_results(dialogue, kCalculator3, "   17.56605", "   19.02783", "   1.46178");
 }
 
 // No temperature below absolute zero is accepted: -273.15 passes, anything below it, by
 // however little, starts the dialogue again. So the noise temperature of an accepted
-// system is never zero or negative, and no error box can follow from the inputs that
-// would otherwise have made it so.
+// system is never zero or negative, and no error box can follow from the values that
+// would otherwise make it so (30 dB losses, 0 dB noise figure, 5 K).
 TEST(Calculator3, TemperaturesBelowAbsoluteZeroRestart) {
-  struct Case {
-    char system;
-    std::size_t input;
-  };
-  const Case cases[] = {{'A', 2}, {'A', 4}, {'B', 2}, {'B', 4}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "system " << c.system << ", input " << c.input + 1);
-    Entries entries = {"20", "5", "-273.15", "30", "-273.15", "30", "0"};
-    entries[c.input] = "-273.150009";
-    const bool in_b = c.system == 'B';
-    const std::string script =
-        "enter 3\n" + (in_b ? typed(kWorkedA) : std::string()) + typed(entries, c.input + 1);
-    expect_start_of_system_a(run_dialogue(script));
+  for (char system : {'A', 'B'}) {
+    for (std::size_t input : {2u, 4u}) {
+      const Entries coldest = {"20", "5", "-273.15", "30", "-273.15", "30", "0"};
+      const Comparison calculator = {3,        kCalculator3.title,
+                                     kPrompts, system == 'A' ? coldest : kWorkedA,
+                                     coldest,  kCalculator3.first_prompt_row};
+      expect_range_case(calculator, {system, input, "-273.150009", false});
+    }
   }
 }
 
 TEST(Calculator3, AnyKeyBringsBackTheMenuOnTheTextScreen) {
-  const Dialogue dialogue = run_dialogue(comparison_script(kWorkedA, kWorkedB) + "type x\n");
-  expect_menu_on_text_screen(dialogue);
+  expect_menu_on_text_screen(run_dialogue(kCalculator3.script(kWorkedA, kWorkedB) + "type x\n"));
 }
 
 }  // namespace

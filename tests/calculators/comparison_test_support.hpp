@@ -118,6 +118,95 @@ inline void expect_shown_screen(const Dialogue& dialogue, const std::vector<Show
   }
 }
 
+// One comparison calculator as its dialogue tests drive it.
+struct Comparison {
+  int option;                                 // the menu choice
+  std::string_view title;                     // the window title
+  std::span<const std::string_view> prompts;  // one system's prompts, in order
+  std::span<const std::string_view> valid_a;  // accepted entries of system A
+  std::span<const std::string_view> valid_b;  // and of system B
+  int first_prompt_row;                       // system A's first prompt, while typing
+
+  int inputs() const { return static_cast<int>(prompts.size()); }
+  // The row of an input's prompt while the dialogue is typed.
+  int prompt_row(char system, std::size_t input) const {
+    return first_prompt_row + static_cast<int>(input) + (system == 'B' ? inputs() + 5 : 0);
+  }
+  // The rows of the results on the final screen, where the closing and feature lines
+  // have scrolled everything up by two rows.
+  int final_result_a_row() const { return first_prompt_row + inputs(); }
+  int final_result_b_row() const { return first_prompt_row + 2 * inputs() + 5; }
+  int final_difference_row() const { return first_prompt_row + 2 * inputs() + 7; }
+
+  // The menu choice and the entries of both systems.
+  std::string script(std::span<const std::string_view> a,
+                     std::span<const std::string_view> b) const {
+    return "enter " + std::to_string(option) + "\n" + enter_first(a, a.size()) +
+           enter_first(b, b.size());
+  }
+  // The menu choice and the valid entries that come before an input.
+  std::string script_before(char system, std::size_t input) const {
+    return "enter " + std::to_string(option) + "\n" +
+           (system == 'B' ? enter_first(valid_a, valid_a.size()) + enter_first(valid_b, input)
+                          : enter_first(valid_a, input));
+  }
+};
+
+// What the screen shows when the dialogue starts, and again after every restart: the
+// heading two rows above "User input for linear system A:", and the first prompt.
+inline void expect_start_of_system_a(const Dialogue& dialogue, const Comparison& calculator) {
+  std::vector<ShownRow> rows(static_cast<std::size_t>(calculator.first_prompt_row - 4));
+  rows.insert(
+      rows.end(),
+      {{std::string(kHeading), 2}, {""}, {std::string(kInputA)}, {std::string(kDirectivity)}});
+  expect_shown_screen(dialogue, rows);
+  EXPECT_EQ(dialogue.frame().cursor_row, calculator.first_prompt_row);
+  EXPECT_EQ(dialogue.frame().cursor_column, 59);
+  EXPECT_EQ(dialogue.platform->title(), calculator.title);
+  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
+  EXPECT_TRUE(dialogue.platform->boxes().empty());
+}
+
+// The three result lines of the final screen, for field texts such as "   19.02783".
+inline void expect_results(const Dialogue& dialogue, const Comparison& calculator,
+                           std::string_view field_a, std::string_view field_b,
+                           std::string_view field_difference) {
+  EXPECT_EQ(dialogue.text(calculator.final_result_a_row()), shown(result_a(field_a)));
+  EXPECT_EQ(dialogue.text(calculator.final_result_b_row()), shown(result_b(field_b)));
+  EXPECT_EQ(dialogue.text(calculator.final_difference_row()), shown(difference(field_difference)));
+  EXPECT_EQ(dialogue.text(30), shown(kClosingLine));
+  EXPECT_EQ(dialogue.platform->title(), calculator.title);
+  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
+  EXPECT_TRUE(dialogue.platform->boxes().empty());
+}
+
+// One entry typed after the valid entries before it: accepted, the dialogue goes on past
+// it; rejected, it starts again at system A's first prompt, silently, also from system B.
+struct RangeCase {
+  char system;        // 'A' or 'B'
+  std::size_t input;  // index into the prompts
+  std::string_view entry;
+  bool accepted;
+};
+
+inline void expect_range_case(const Comparison& calculator, const RangeCase& c) {
+  SCOPED_TRACE(::testing::Message() << "system " << c.system << ", input " << c.input + 1
+                                    << ", entry \"" << c.entry << "\"");
+  const Dialogue dialogue =
+      run_dialogue(calculator.script_before(c.system, c.input) + enter_all({c.entry}));
+  if (!c.accepted) {
+    expect_start_of_system_a(dialogue, calculator);
+    return;
+  }
+  // The last entry of system B completes the screen, which scrolls up by two rows.
+  const bool last = c.system == 'B' && static_cast<int>(c.input) == calculator.inputs() - 1;
+  const int row = calculator.prompt_row(c.system, c.input) - (last ? 2 : 0);
+  EXPECT_EQ(dialogue.text(row), shown(entered(calculator.prompts[c.input], c.entry)));
+  EXPECT_GT(dialogue.frame().cursor_row, row);
+  EXPECT_EQ(dialogue.platform->title(), calculator.title);
+  EXPECT_TRUE(dialogue.platform->boxes().empty());
+}
+
 // After a key the menu is drawn again on the 80 by 25 text screen (640 by 400 pixels),
 // cleared.
 inline void expect_menu_on_text_screen(const Dialogue& dialogue) {
