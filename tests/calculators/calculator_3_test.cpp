@@ -42,14 +42,7 @@ TEST(Calculator3, FinalScreenHasTheHeadingScrolledAwayAndTheClosingLineOnRow30) 
                            {std::string(kFeature), 7},
                            {""},
                            {std::string(kClosingLine), 7}});
-  ASSERT_EQ(rows.size(), 30u);
-  expect_shown_screen(dialogue, rows);
-
-  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
-  EXPECT_EQ(dialogue.frame().page.rows(), 30);
-  EXPECT_EQ(dialogue.platform->title(), kCalculator3.title);
-  EXPECT_TRUE(dialogue.platform->boxes().empty());
-  EXPECT_FALSE(dialogue.platform->exit_code().has_value());
+  expect_final_screen(dialogue, kCalculator3, rows);
 }
 
 TEST(Calculator3, ResultsAndDifference) {

@@ -51,14 +51,7 @@ TEST(Calculator4, FinalScreenHasTheNotesAndTheClosingLineOnRow30) {
                            {""},
                            {""},
                            {std::string(kClosingLine), 7}});
-  ASSERT_EQ(rows.size(), 30u);
-  expect_shown_screen(dialogue, rows);
-
-  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
-  EXPECT_EQ(dialogue.frame().page.rows(), 30);
-  EXPECT_EQ(dialogue.platform->title(), kCalculator4.title);
-  EXPECT_TRUE(dialogue.platform->boxes().empty());
-  EXPECT_FALSE(dialogue.platform->exit_code().has_value());
+  expect_final_screen(dialogue, kCalculator4, rows);
 }
 
 TEST(Calculator4, ResultsAndDifference) {

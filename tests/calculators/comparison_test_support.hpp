@@ -167,6 +167,19 @@ inline void expect_start_of_system_a(const Dialogue& dialogue, const Comparison&
   EXPECT_TRUE(dialogue.platform->boxes().empty());
 }
 
+// The final screen, while the key wait runs: all 30 rows of the 640 by 480 screen as the
+// user sees them, the calculator's title, no error box, the program still running.
+inline void expect_final_screen(const Dialogue& dialogue, const Comparison& calculator,
+                                const std::vector<ShownRow>& rows) {
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
+  ASSERT_EQ(dialogue.frame().page.rows(), 30);
+  expect_shown_screen(dialogue, rows);
+  EXPECT_EQ(dialogue.platform->title(), calculator.title);
+  EXPECT_TRUE(dialogue.platform->boxes().empty());
+  EXPECT_FALSE(dialogue.platform->exit_code().has_value());
+}
+
 // The three result lines of the final screen, for field texts such as "   19.02783".
 inline void expect_results(const Dialogue& dialogue, const Comparison& calculator,
                            std::string_view field_a, std::string_view field_b,
