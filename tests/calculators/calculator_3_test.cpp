@@ -27,7 +27,7 @@ const Comparison kCalculator3 = {
 TEST(Calculator3, FinalScreenHasTheHeadingScrolledAwayAndTheClosingLineOnRow30) {
   const Dialogue dialogue = run_dialogue(kCalculator3.script(kWorkedA, kWorkedB));
 
-  std::vector<ShownRow> rows = {{""}, {std::string(kInputA)}};
+  std::vector<ExpectedRow> rows = {{""}, {std::string(kInputA)}};
   for (std::size_t i = 0; i < 7; ++i) rows.push_back({entered(kPrompts[i], kWorkedA[i])});
   rows.insert(
       rows.end(),

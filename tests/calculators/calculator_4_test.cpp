@@ -33,7 +33,7 @@ const Comparison kCalculator4 = {
 TEST(Calculator4, FinalScreenHasTheNotesAndTheClosingLineOnRow30) {
   const Dialogue dialogue = run_dialogue(kCalculator4.script(kWorkedA, kWorkedB));
 
-  std::vector<ShownRow> rows = {{std::string(kHeading), 2}, {""}, {std::string(kInputA)}};
+  std::vector<ExpectedRow> rows = {{std::string(kHeading), 2}, {""}, {std::string(kInputA)}};
   for (std::size_t i = 0; i < 5; ++i) rows.push_back({entered(kPrompts[i], kWorkedA[i])});
   rows.insert(
       rows.end(),
