@@ -29,6 +29,7 @@ void calculator_3(Program& p) {
   Console& con = p.console;
   ProgramVariables& v = p.vars;
   for (;;) {
+                                                                        p.step(166);  // restart point
     con.set_title(kTitle);                                              p.step(167);
     con.clear_screen();                                                 p.step(168);
     con.select_screen(ScreenKind::kGraphics640x480);                    p.step(169);
