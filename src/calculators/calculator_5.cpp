@@ -192,7 +192,7 @@ void calculator_5(Program& p) {
   }
   con.set_colour(7);                                                        p.step(356);
   con.place_cursor(25, 1);                                                  p.step(357);
-  con.print_text(calculator_texts::kClosingLine, true);                                       p.step(357);
+  con.print_text(calculator_texts::kClosingLine, true);                     p.step(357);
   reset_variables(v);                                                       p.step(358);
 }
 // clang-format on

@@ -17,7 +17,6 @@ inline constexpr std::string_view kInputA =
 inline constexpr std::string_view kInputB =
     "                           User input for linear system B:";
 
-
 inline constexpr std::string_view kResultA = "  Calculation resu1t for linear system A:";
 inline constexpr std::string_view kResultB = "  Calculation result for linear system B:";
 inline constexpr std::string_view kFieldA = "  Figure of Merit M (G/T) is #####.##### dB(K^-1)  ";
