@@ -60,7 +60,11 @@ class InputSignals {
   bool paused() const { return pause_.load(std::memory_order_acquire); }
   // The step check's idle path.
   bool attention() const { return attention_.load(std::memory_order_acquire); }
-  void clear_attention() { attention_.store(false, std::memory_order_release); }
+  // A read-modify-write, not a plain store: a plain store could be ordered before the
+  // loads of the stop and pause flags that follow it, and a request raised in between
+  // would then lose its attention flag and wait for some later event. The exchange either
+  // reads the window thread's raise (and so sees its flags) or is overwritten by it.
+  void clear_attention() { attention_.exchange(false, std::memory_order_acq_rel); }
   void raise_attention() { attention_.store(true, std::memory_order_release); }
 
  private:
