@@ -151,7 +151,7 @@ int DesktopPlatform::run() {
     window_closed_ = true;
   }
   input_.request_stop();
-  answer_box(box_fallback_);
+  answer_box(std::nullopt);
   main_routine_.join();
   g_source_remove(tick_source_);
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
@@ -275,11 +275,11 @@ void DesktopPlatform::toggle_full_screen() {
   }
 }
 
-void DesktopPlatform::answer_box(BoxButton button) {
+void DesktopPlatform::answer_box(std::optional<BoxButton> button) {
   {
     const std::lock_guard lock(mutex_);
     if (box_answer_) {
-      box_answer_->set_value(button);
+      box_answer_->set_value(button.value_or(box_fallback_));
       box_answer_.reset();
     }
   }
@@ -326,7 +326,7 @@ gboolean DesktopPlatform::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
   auto& self = *static_cast<DesktopPlatform*>(data);
   // The window stays until the main routine's thread has unwound.
   self.input_.request_stop();
-  self.answer_box(self.box_fallback_);
+  self.answer_box(std::nullopt);
   return TRUE;
 }
 

@@ -49,8 +49,9 @@ class DesktopPlatform final : public Platform {
   struct BoxRequest;
 
   BoxButton show_box(BoxKind kind, const std::string& title, const std::string& text);
-  // Window thread: fulfils the pending box's promise, if any.
-  void answer_box(BoxButton button);
+  // Window thread: fulfils the pending box's promise, if any, with the button or (nothing)
+  // with the answer that ends the program, and closes the box.
+  void answer_box(std::optional<BoxButton> button);
 
   struct Placement {
     int scale = 1;
