@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "calculators/calculators.hpp"
@@ -15,9 +16,17 @@ namespace zrvk {
 
 namespace {
 
-// The out-of-memory box's number for the storage of the program's variables.
+// The out-of-memory box's numbers: the storage of the program's variables, and any other
+// storage that an operation on the main routine's thread needs (pages, texts).
 constexpr unsigned kCriticalErrorVariables = 1;
+constexpr unsigned kCriticalErrorWorkingStorage = 2;
 constexpr int kOutOfMemoryExitCode = 1;  // a failure is never reported as success
+
+void out_of_memory(Platform& platform, unsigned storage_kind) {
+  platform.show_out_of_memory_box("Critical Error #" + std::to_string(storage_kind),
+                                  "Out of memory");
+  platform.end_process(kOutOfMemoryExitCode);
+}
 
 constexpr std::string_view kMenuTitle = "Zorvak ZRVK, v. 1.1";
 constexpr std::array<std::string_view, 7> kMenuOptions = {
@@ -99,17 +108,17 @@ void CALC(Program& p, std::string_view text, std::int16_t row) {
   // (80 - n) * 0.5 in extended precision, with the single-precision constant 0.5.
   const long double half_width = static_cast<long double>(80 - length) * 0.5f;
   const auto centre = static_cast<std::int16_t>(round_to_integer(static_cast<float>(half_width)));
-                                                        p.step(1001);
+                                                        p.step(kCalcLineCentre);
   const auto tab = static_cast<std::int16_t>(
       round_to_integer(static_cast<float>(std::floor(half_width))));
-                                                        p.step(1002);
-  if (row == 0) {
-    con.tab_to(tab);                                    p.step(1003);
-    con.print_text(text, true);                         p.step(1003);
+                                                        p.step(kCalcLineTab);
+  if (p.test(kCalcLineRowTest, row == 0)) {
+    con.tab_to(tab);                                    p.step(kCalcLineTabbed);
+    con.print_text(text, true);                         p.step(kCalcLineTabbed);
     return;
   }
-  con.place_cursor(row, centre);                        p.step(1004);
-  con.print_text(text, true);                           p.step(1004);
+  con.place_cursor(row, centre);                        p.step(kCalcLinePlaced);
+  con.print_text(text, true);                           p.step(kCalcLinePlaced);
 }
 
 void common_key_wait(Program& p) {
@@ -126,9 +135,7 @@ void run_main_routine(Platform& platform) {
   set_up_floating_point();
   void* storage = platform.allocate(sizeof(ProgramVariables));
   if (storage == nullptr) {
-    platform.show_out_of_memory_box("Critical Error #" + std::to_string(kCriticalErrorVariables),
-                                    "Out of memory");
-    platform.end_process(kOutOfMemoryExitCode);
+    out_of_memory(platform, kCriticalErrorVariables);
     return;
   }
   auto* variables = new (storage) ProgramVariables{};
@@ -141,6 +148,10 @@ void run_main_routine(Platform& platform) {
     menu_loop(program);
   } catch (const MainRoutineStopped&) {
     // The main routine has stopped for good; the platform ends the process.
+  } catch (const std::bad_alloc&) {
+    // Storage that an operation of a step needed was not available: the step is given up
+    // at once, and the process ends after the box instead of crashing.
+    out_of_memory(platform, kCriticalErrorWorkingStorage);
   }
   variables->~ProgramVariables();
   platform.release(storage);

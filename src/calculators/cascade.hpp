@@ -6,6 +6,10 @@
 
 namespace zrvk {
 
+// (t + 273.15) / 290: the sum and the quotient each rounded to double, then widened
+// exactly. 16.85 degrees C gives exactly 1, -273.15 exactly 0.
+long double temperature_ratio(double celsius);
+
 long double noise_cascade(double external_k, double antenna_c, double antenna_loss_db,
                           double line_c, double line_loss_db, double noise_figure_db,
                           RuntimeErrors& errors);

@@ -73,6 +73,16 @@ class Console {
 
  private:
   void present();
+  // Character output: draws the bytes at the cursor, wraps after column 80 and keeps the
+  // held flag; optionally ends with one line break.
+  void put_text(std::string_view text, bool line_break);
+  void print_fitted(std::string_view text, bool line_break);
+  void line_break();
+  int scroll_bottom() const { return rows_of(frame_.screen) - 1; }
+  Cell blank_cell() const;
+  Cell& cursor_cell() { return frame_.page.at(frame_.cursor_row, frame_.cursor_column); }
+  template <typename Real>
+  void print_field_line(std::string_view format, Real value);
 
   Platform& platform_;
   RuntimeErrors& errors_;

@@ -63,7 +63,10 @@ void ScriptedPlatform::run() {
   std::thread main_routine([this] { run_main_routine(*this); });
   main_routine.join();
   // Stopped without an exit of its own (the window was closed): the platform ends with 0.
-  if (!finished_ && !exit_code_) exit_code_ = 0;
+  if (!finished_) {
+    exit_code_ = 0;
+    settle();
+  }
 }
 
 void ScriptedPlatform::sleep_ms(int milliseconds) {
@@ -103,13 +106,21 @@ void ScriptedPlatform::act() {
   finish();
 }
 
-void ScriptedPlatform::finish() {
+void ScriptedPlatform::settle() {
+  // A pause that is over has let the newest image through; one still on keeps it frozen.
+  if (!input_.paused()) frame_ = latest_;
   finished_ = true;
+}
+
+void ScriptedPlatform::finish() {
+  settle();
   input_.request_stop();
 }
 
 void ScriptedPlatform::present(const Frame& frame) {
-  if (!finished_) frame_ = frame;
+  if (finished_) return;
+  latest_ = frame;
+  if (!input_.paused()) frame_ = frame;
 }
 
 void ScriptedPlatform::set_title(const std::string& title) {
@@ -120,13 +131,14 @@ void ScriptedPlatform::beep() {
   if (!finished_) ++beeps_;
 }
 
-BoxButton ScriptedPlatform::box(const std::string& title, const std::string& text,
+BoxButton ScriptedPlatform::box(const std::string& title, const std::string& text, bool yes_no,
                                 BoxButton unwind_with) {
   if (finished_) return unwind_with;
   BoxRecord record{title, text, std::nullopt};
   for (auto it = script_.begin(); it != script_.end(); ++it) {
     if (it->kind != ScriptEvent::Kind::kAnswer) continue;
-    record.answer = it->answer;
+    const bool offered = yes_no ? it->answer != BoxButton::kOk : it->answer == BoxButton::kOk;
+    if (offered) record.answer = it->answer;
     script_.erase(it);
     break;
   }
@@ -139,18 +151,18 @@ BoxButton ScriptedPlatform::box(const std::string& title, const std::string& tex
 }
 
 BoxButton ScriptedPlatform::show_error_box(const std::string& title, const std::string& text) {
-  return box(title, text, BoxButton::kNo);
+  return box(title, text, true, BoxButton::kNo);
 }
 
 BoxButton ScriptedPlatform::show_out_of_memory_box(const std::string& title,
                                                    const std::string& text) {
-  return box(title, text, BoxButton::kOk);
+  return box(title, text, false, BoxButton::kOk);
 }
 
 void ScriptedPlatform::end_process(int exit_code) {
   if (finished_) return;
   exit_code_ = exit_code;
-  finished_ = true;
+  settle();
 }
 
 void* ScriptedPlatform::allocate(std::size_t bytes) noexcept {

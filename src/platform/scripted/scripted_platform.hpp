@@ -5,8 +5,13 @@
 // while the pause is on), so no key is ever dropped except in a burst.
 //
 // The run ends when the program sleeps waiting for a key and the script is used up,
-// when it shows a box for which no answer is queued, or when the process ends. The state
-// at that moment is kept; the main routine is then unwound with a stop request.
+// when it shows a box for which no fitting answer is queued (the next queued answer is
+// not one of the box's buttons: the user could not have given it), or when the process
+// ends. The state at that moment is kept; the main routine is then unwound with a stop
+// request.
+//
+// The frame kept is the one the user sees: while the pause is on the window shows no new
+// image, so a frame presented during a pause shows only once the pause is over.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -21,8 +26,8 @@ namespace zrvk {
 struct ScriptEvent {
   enum class Kind { kKey, kBurst, kAnswer, kClose };
   Kind kind = Kind::kKey;
-  KeyAction key;                // kKey
-  std::vector<KeyAction> burst; // kBurst: all arrive at once
+  KeyAction key;                       // kKey
+  std::vector<KeyAction> burst;        // kBurst: all arrive at once
   BoxButton answer = BoxButton::kYes;  // kAnswer
 
   static ScriptEvent character(std::uint8_t byte);
@@ -34,7 +39,7 @@ struct ScriptEvent {
 
 struct BoxRecord {
   std::string title;
-  std::string text;  // lines separated by '\n'
+  std::string text;                 // lines separated by '\n'
   std::optional<BoxButton> answer;  // nothing: still pending when the run ended
 };
 
@@ -44,9 +49,9 @@ class ScriptedPlatform : public Platform {
 
   // --- building the script ---
   void add(ScriptEvent event) { script_.push_back(std::move(event)); }
-  void type(std::string_view bytes);            // character keys, one by one
-  void enter(std::string_view bytes = {});      // bytes, then Enter
-  void key(std::string_view name);              // a named key ("Up", "Alt+F4", ...)
+  void type(std::string_view bytes);        // character keys, one by one
+  void enter(std::string_view bytes = {});  // bytes, then Enter
+  void key(std::string_view name);          // a named key ("Up", "Alt+F4", ...)
   void answer(BoxButton button) { add(ScriptEvent::answer_with(button)); }
   void close() { add(ScriptEvent::close()); }
   // Makes the allocation of the program's variables fail.
@@ -59,7 +64,7 @@ class ScriptedPlatform : public Platform {
 
   // --- the state when the run ended ---
   const std::string& title() const { return title_; }
-  const Frame& frame() const { return frame_; }
+  const Frame& frame() const { return frame_; }                // the image the user sees
   std::optional<int> exit_code() const { return exit_code_; }  // nothing: still running
   const std::vector<BoxRecord>& boxes() const { return boxes_; }
   int beeps() const { return beeps_; }
@@ -81,8 +86,10 @@ class ScriptedPlatform : public Platform {
 
  private:
   void act();     // the scripted user's next action
+  void settle();  // keeps the state as the user sees it now
   void finish();  // keeps the state and unwinds the main routine
-  BoxButton box(const std::string& title, const std::string& text, BoxButton unwind_with);
+  BoxButton box(const std::string& title, const std::string& text, bool yes_no,
+                BoxButton unwind_with);
 
   std::deque<ScriptEvent> script_;
   InputSignals input_;
@@ -91,7 +98,8 @@ class ScriptedPlatform : public Platform {
   bool finished_ = false;
   bool fail_allocations_ = false;
   std::string title_ = "Untitled";
-  Frame frame_;
+  Frame frame_;   // shown in the window
+  Frame latest_;  // presented last, perhaps during a pause
   std::optional<int> exit_code_;
   std::vector<BoxRecord> boxes_;
   int beeps_ = 0;
