@@ -105,7 +105,9 @@ TEST(TypeAheadThreads, OneWriterOneReaderKeepEveryKeyInOrder) {
     }
   }
   writer.join();
-  for (int k = 0; k < kKeys; ++k) ASSERT_EQ(received[k], numbered(k)) << "key " << k;
+  for (int k = 0; k < kKeys; ++k) {
+    ASSERT_EQ(received[static_cast<std::size_t>(k)], numbered(k)) << "key " << k;
+  }
   EXPECT_TRUE(ring.empty());
 }
 
