@@ -111,6 +111,19 @@ TEST(LimitRate, RatesOutsideTheRangeRaiseError5WithoutWaiting) {
   }
 }
 
+TEST(LimitRate, NothingWhileAnErrorIsPending) {
+  Fixture f;
+  f.start_clock();
+  f.limit_rate(30);
+  f.errors.record_error(kIllegalFunctionCall);
+  const std::int64_t before = f.platform.now();
+  f.limit_rate(30);
+  f.limit_rate(0);
+  EXPECT_EQ(f.platform.now(), before);
+  EXPECT_EQ(f.errors.pending_number(), kIllegalFunctionCall);
+  EXPECT_DOUBLE_EQ(f.pacer.recorded_ms(), 1000) << "the pace state is left as it was";
+}
+
 TEST(LimitRate, AStopEndsTheWaitAfterOneSlice) {
   Fixture f("");
   f.platform.close();
