@@ -10,7 +10,7 @@ set -uo pipefail
 : "${ZRVK_RENDER:?path of zrvk-render-frame}"
 case_name=${1:?case name}
 work=$(mktemp -d "${TMPDIR:-/tmp}/zrvk-e2e.XXXXXX")
-xvfb_pid='' wm_pid='' app_pid=''
+xvfb_pid='' wm_pid='' app_pid='' watchdog_pid=''
 menu_title='Zorvak ZRVK, v. 1.1'
 
 stop_pid() {
@@ -19,12 +19,23 @@ stop_pid() {
   wait "$1" 2>/dev/null
 }
 cleanup() {
+  [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
   stop_pid "$app_pid"
   stop_pid "$wm_pid"
   stop_pid "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A case ends itself before ctest's timeout would kill it, so that its X server and program
+# never outlive it.
+trap 'echo "FAIL ($case_name): took too long" >&2; exit 1' TERM
+(
+  trap 'kill "$timer" 2>/dev/null; exit 0' TERM
+  sleep "${ZRVK_E2E_LIMIT_S:-50}" &
+  timer=$!
+  wait "$timer" && kill -TERM $$
+) >/dev/null 2>&1 &
+watchdog_pid=$!
 
 fail() {
   echo "FAIL ($case_name): $*" >&2
