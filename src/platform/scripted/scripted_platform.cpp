@@ -62,6 +62,15 @@ void ScriptedPlatform::key(std::string_view name) {
 void ScriptedPlatform::run() {
   std::thread main_routine([this] { run_main_routine(*this); });
   main_routine.join();
+  conclude();
+}
+
+void ScriptedPlatform::run_on_calling_thread() {
+  run_main_routine(*this);
+  conclude();
+}
+
+void ScriptedPlatform::conclude() {
   // Stopped without an exit of its own (the window was closed): the platform ends with 0.
   if (!finished_) {
     exit_code_ = 0;
