@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace zrvk {
 namespace {
@@ -70,6 +72,50 @@ TEST(ReplayTool, PrintsTheFinalStateOfAScriptFile) {
   expected += "bg:\n";
   expected += rows(25, std::string(80, '0'));
   EXPECT_EQ(run.output, expected);
+}
+
+// The lines of the output from the one that starts with `from` up to, not including, the
+// next one that starts with `to`.
+std::vector<std::string> section(const std::string& output, const std::string& from,
+                                 const std::string& to) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (inside && line.rfind(to, 0) == 0) break;
+    if (inside) lines.push_back(line);
+    if (!inside && line.rfind(from, 0) == 0) inside = true;
+  }
+  return lines;
+}
+
+TEST(ReplayTool, BoxLinesAndTheTallScreen) {
+  const std::string overflow =
+      script_file("zrvk_boxes.txt",
+                  "enter 5\nenter 12\nenter 100\nenter 30\nenter 1E308\nenter -1E308\nenter 1\n"
+                  "enter 45\nanswer Yes\nanswer No\n");
+  const ToolRun boxes = run_tool(overflow);
+  EXPECT_EQ(boxes.status, 0);
+  EXPECT_EQ(section(boxes.output, "exit:", "|"),
+            (std::vector<std::string>{
+                "box: Unhandled Error #5 - zrvk | Line: 351 (in main module) | Illegal function "
+                "call | Continue? -> Yes",
+                "box: Unhandled Error #5 - zrvk | Line: 353 (in main module) | Illegal function "
+                "call | Continue? -> No"}))
+      << boxes.output;
+  EXPECT_NE(boxes.output.find("\nexit: 0\n"), std::string::npos);
+
+  const ToolRun tall = run_tool(script_file("zrvk_tall.txt", "enter 3\n"));
+  EXPECT_EQ(tall.status, 0);
+  EXPECT_NE(tall.output.find("\nscreen: 80x30\n"), std::string::npos) << tall.output;
+  const std::vector<std::string> rows = section(tall.output, "exit:", "fg:");
+  const std::vector<std::string> fg = section(tall.output, "fg:", "bg:");
+  const std::vector<std::string> bg = section(tall.output, "bg:", "-");
+  EXPECT_EQ(rows.size(), 30u);
+  EXPECT_EQ(fg.size(), 30u);
+  EXPECT_EQ(bg.size(), 30u);
+  for (const std::string& row : rows) EXPECT_EQ(row.front(), '|');
+  for (const std::string& row : fg) EXPECT_EQ(row.size(), 80u);
 }
 
 TEST(ReplayTool, ReadsStandardInputWithoutAFile) {
