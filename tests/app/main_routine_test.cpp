@@ -201,6 +201,28 @@ TEST(Menu, ChoiceIsComparedInSinglePrecision) {
   EXPECT_NE(rounded.line(16), std::string(26, ' ') + kPrompt);
 }
 
+TEST(Menu, EveryScreenLooksTheSameWhicheverScreenCameBefore) {
+  // Accepted inputs for each choice; every screen ends with the key wait.
+  const std::vector<std::string> runs = {
+      "enter 1\nenter 20\nenter 20\nenter 1\nenter 20\nenter 1\nenter 1\n",
+      "enter 2\nenter 30\nenter 20\nenter 20\nenter 1\nenter 20\nenter 1\nenter 1\n",
+      "enter 3\nenter 30\nenter 20\nenter 20\nenter 1\nenter 20\nenter 1\nenter 1\n"
+      "enter 35\nenter 2\nenter -20\nenter 0\nenter 500\nenter 30\nenter 50\n",
+      "enter 4\nenter 30\nenter 20\nenter 1\nenter 1\nenter 1\n"
+      "enter 99\nenter 1000000\nenter 30\nenter 0\nenter 0\n",
+      "enter 5\nenter 12\nenter 100\nenter 30\nenter -50\nenter -60\nenter 1\nenter 45\n",
+      "enter 6\n",
+  };
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::string alone = run_dialogue(runs[k]).state();
+    ASSERT_NE(alone.find(kClosingLine), std::string::npos) << alone;  // in the key wait
+    for (std::size_t before = 0; before < runs.size(); ++before) {
+      SCOPED_TRACE("choice " + std::to_string(k + 1) + " after " + std::to_string(before + 1));
+      EXPECT_EQ(run_dialogue(runs[before] + "key Esc\n" + runs[k]).state(), alone);
+    }
+  }
+}
+
 // --- the About screen and the key wait ---
 
 Picture about_picture() {
