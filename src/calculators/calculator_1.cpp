@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "calculators/calculator_texts.hpp"
 #include "calculators/calculators.hpp"
 #include "calculators/cascade.hpp"
 #include "screen/read_number.hpp"
@@ -13,27 +14,15 @@ namespace {
 constexpr std::string_view kTitle = "Effective Noise Temperature Calculator, v. 1.1";
 constexpr std::string_view kHeading = "  Effective Noise Temperature Calculator for a linear system";
 constexpr std::string_view kUserInput = "                                              User input:";
-constexpr std::string_view kPromptExternal = "  Effective antenna temperature due to external noise, K  ";
-constexpr std::string_view kPromptAntennaC = "                          Actual antenna temperature, \xF8" "C  ";
-constexpr std::string_view kPromptAntennaLoss = "                          Antenna dissipative losses, dB  ";
-constexpr std::string_view kPromptLineC = "                Transmission line actual temperature, \xF8" "C  ";
-constexpr std::string_view kPromptLineLoss = "                              Transmission line loss, dB  ";
-constexpr std::string_view kPromptNoiseFigure = "                               Receiver noise figure, dB  ";
 constexpr std::string_view kResultLabel = "  Calculation result:";
 constexpr std::string_view kResultFormat = "  The overall effective noise temperature is ##########.##### K";
-constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
 
 static_assert(kTitle.size() == 46 && kHeading.size() == 60 && kUserInput.size() == 57);
-static_assert(kPromptExternal.size() == 58 && kPromptAntennaC.size() == 58 &&
-              kPromptAntennaLoss.size() == 58 && kPromptLineC.size() == 58 &&
-              kPromptLineLoss.size() == 58 && kPromptNoiseFigure.size() == 58);
-static_assert(kResultLabel.size() == 21 && kResultFormat.size() == 63 && kClosingLine.size() == 38);
-
-// No temperature below absolute zero: the bound is compared as the double it is, so
-// -273.15 itself passes and nothing colder does.
-constexpr double kAbsoluteZeroC = -273.15;
+static_assert(kResultLabel.size() == 21 && kResultFormat.size() == 63);
 
 }  // namespace
+
+using namespace calculator_texts;
 
 void calculator_1(Program& p) {
   Console& con = p.console;
@@ -52,11 +41,11 @@ void calculator_1(Program& p) {
     read_number(con, kPromptExternal, v.TA);                              p.step(85);
     if (p.test(86, v.TA < 0.0 || v.TA > 1000000.0)) continue;
     read_number(con, kPromptAntennaC, v.TAA);                             p.step(87);
-    if (p.test(88, v.TAA < kAbsoluteZeroC || v.TAA > 500.0)) continue;
+    if (p.test(88, v.TAA < kAbsoluteZeroCelsius || v.TAA > 500.0)) continue;
     read_number(con, kPromptAntennaLoss, v.AL);                           p.step(89);
     if (p.test(90, v.AL < 0.0 || v.AL > 10.0)) continue;
     read_number(con, kPromptLineC, v.TLA);                                p.step(91);
-    if (p.test(92, v.TLA < kAbsoluteZeroC || v.TLA > 500.0)) continue;
+    if (p.test(92, v.TLA < kAbsoluteZeroCelsius || v.TLA > 500.0)) continue;
     read_number(con, kPromptLineLoss, v.TL);                              p.step(93);
     if (p.test(94, v.TL < 0.0 || v.TL > 10.0)) continue;
     read_number(con, kPromptNoiseFigure, v.NF);                           p.step(95);

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "calculators/calculator_texts.hpp"
 #include "calculators/calculators.hpp"
 #include "calculators/cascade.hpp"
 #include "numeric/numeric.hpp"
@@ -14,29 +15,15 @@ namespace {
 constexpr std::string_view kTitle = "M (G/T) Calculator, v. 1.1";
 constexpr std::string_view kHeading = "    Figure of Merit M (G/T) Calculator for a linear system";
 constexpr std::string_view kUserInput = "                                              User input :";
-constexpr std::string_view kPromptDirectivity = "                                 Antenna directivity, dB  ";
-constexpr std::string_view kPromptExternal = "  Effective antenna temperature due to external noise, K  ";
-constexpr std::string_view kPromptAntennaC = "                          Actual antenna temperature, \xF8" "C  ";
-constexpr std::string_view kPromptAntennaLoss = "                          Antenna dissipative losses, dB  ";
-constexpr std::string_view kPromptLineC = "                Transmission line actual temperature, \xF8" "C  ";
-constexpr std::string_view kPromptLineLoss = "                              Transmission line loss, dB  ";
-constexpr std::string_view kPromptNoiseFigure = "                               Receiver noise figure, dB  ";
 constexpr std::string_view kResultLabel = "  Calculation resu1t:";
 constexpr std::string_view kResultFormat = "  Figure of Merit M (G/T) is ####.##### dB(K^-1)  ";
-constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
 
 static_assert(kTitle.size() == 26 && kHeading.size() == 58 && kUserInput.size() == 58);
-static_assert(kPromptDirectivity.size() == 58 && kPromptExternal.size() == 58 &&
-              kPromptAntennaC.size() == 58 && kPromptAntennaLoss.size() == 58 &&
-              kPromptLineC.size() == 58 && kPromptLineLoss.size() == 58 &&
-              kPromptNoiseFigure.size() == 58);
-static_assert(kResultLabel.size() == 21 && kResultFormat.size() == 50 && kClosingLine.size() == 38);
-
-// No temperature below absolute zero: the bound is compared as the double it is, so
-// -273.15 itself passes and nothing colder does.
-constexpr double kAbsoluteZeroC = -273.15;
+static_assert(kResultLabel.size() == 21 && kResultFormat.size() == 50);
 
 }  // namespace
+
+using namespace calculator_texts;
 
 void calculator_2(Program& p) {
   Console& con = p.console;
@@ -57,11 +44,11 @@ void calculator_2(Program& p) {
     read_number(con, kPromptExternal, v.TA2);                             p.step(127);
     if (p.test(128, v.TA2 < 1.0 || v.TA2 > 1000000.0)) continue;
     read_number(con, kPromptAntennaC, v.TAA2);                            p.step(129);
-    if (p.test(130, v.TAA2 < kAbsoluteZeroC || v.TAA2 > 500.0)) continue;
+    if (p.test(130, v.TAA2 < kAbsoluteZeroCelsius || v.TAA2 > 500.0)) continue;
     read_number(con, kPromptAntennaLoss, v.AL2);                          p.step(131);
     if (p.test(132, v.AL2 < 0.0 || v.AL2 > 10.0)) continue;
     read_number(con, kPromptLineC, v.TLA2);                               p.step(133);
-    if (p.test(134, v.TLA2 < kAbsoluteZeroC || v.TLA2 > 500.0)) continue;
+    if (p.test(134, v.TLA2 < kAbsoluteZeroCelsius || v.TLA2 > 500.0)) continue;
     read_number(con, kPromptLineLoss, v.TL2);                             p.step(135);
     if (p.test(136, v.TL2 < 0.0 || v.TL2 > 10.0)) continue;
     read_number(con, kPromptNoiseFigure, v.NF2);                          p.step(137);

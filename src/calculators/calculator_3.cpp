@@ -18,10 +18,6 @@ namespace {
 constexpr std::string_view kTitle = "M (G/T) Comparison Calculator, v. 1.1";
 static_assert(kTitle.size() == 37);
 
-// No temperature below absolute zero: the lower bound is tested on the double value, so
-// -273.15 itself passes and no accepted input can make a noise temperature negative.
-constexpr double kLowestCelsius = -273.15;
-
 }  // namespace
 
 void calculator_3(Program& p) {
@@ -29,6 +25,7 @@ void calculator_3(Program& p) {
   Console& con = p.console;
   ProgramVariables& v = p.vars;
   for (;;) {
+                                                                        p.step(166);  // restart point
     con.set_title(kTitle);                                              p.step(167);
     con.clear_screen();                                                 p.step(168);
     con.select_screen(ScreenKind::kGraphics640x480);                    p.step(169);
@@ -43,11 +40,11 @@ void calculator_3(Program& p) {
     read_number(con, kPromptExternal, v.TA1);                           p.step(178);
     if (p.test(179, outside(v.TA1, 1, 1000000))) continue;
     read_number(con, kPromptAntennaC, v.TAA1);                          p.step(180);
-    if (p.test(181, outside(v.TAA1, kLowestCelsius, 500))) continue;
+    if (p.test(181, outside(v.TAA1, kAbsoluteZeroCelsius, 500))) continue;
     read_number(con, kPromptAntennaLoss, v.AL1);                        p.step(182);
     if (p.test(183, outside(v.AL1, 0, 30))) continue;
     read_number(con, kPromptLineC, v.TLA1);                             p.step(184);
-    if (p.test(185, outside(v.TLA1, kLowestCelsius, 500))) continue;
+    if (p.test(185, outside(v.TLA1, kAbsoluteZeroCelsius, 500))) continue;
     read_number(con, kPromptLineLoss, v.TL1);                           p.step(186);
     if (p.test(187, outside(v.TL1, 0, 30))) continue;
     read_number(con, kPromptNoiseFigure, v.NF1);                        p.step(188);
@@ -66,11 +63,11 @@ void calculator_3(Program& p) {
     read_number(con, kPromptExternal, v.TA0);                           p.step(200);
     if (p.test(201, outside(v.TA0, 1, 1000000))) continue;
     read_number(con, kPromptAntennaC, v.TAA0);                          p.step(202);
-    if (p.test(203, outside(v.TAA0, kLowestCelsius, 500))) continue;
+    if (p.test(203, outside(v.TAA0, kAbsoluteZeroCelsius, 500))) continue;
     read_number(con, kPromptAntennaLoss, v.AL0);                        p.step(204);
     if (p.test(205, outside(v.AL0, 0, 30))) continue;
     read_number(con, kPromptLineC, v.TLA0);                             p.step(206);
-    if (p.test(207, outside(v.TLA0, kLowestCelsius, 500))) continue;
+    if (p.test(207, outside(v.TLA0, kAbsoluteZeroCelsius, 500))) continue;
     read_number(con, kPromptLineLoss, v.TL0);                           p.step(208);
     if (p.test(209, outside(v.TL0, 0, 30))) continue;
     read_number(con, kPromptNoiseFigure, v.NF0);                        p.step(210);

@@ -29,6 +29,7 @@ void calculator_4(Program& p) {
   Console& con = p.console;
   ProgramVariables& v = p.vars;
   for (;;) {
+                                                                        p.step(227);  // restart point
     con.set_title(kTitle);                                              p.step(228);
     con.clear_screen();                                                 p.step(229);
     con.select_screen(ScreenKind::kGraphics640x480);                    p.step(230);

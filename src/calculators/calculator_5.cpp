@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "calculators/calculator_texts.hpp"
 #include "calculators/calculators.hpp"
 #include "numeric/numeric.hpp"
 #include "screen/read_number.hpp"
@@ -33,14 +34,13 @@ constexpr std::string_view kInputError =
 constexpr std::string_view kResultLabel = "   Calculation result:";
 constexpr std::string_view kYSunFormat = "   Y-sun level is ###.##### dB ";
 constexpr std::string_view kGTFormat = "   Figure of merit M (G/T) is ###.##### dB(K^-1) ";
-constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
 
 static_assert(kTitle.size() == 52 && kHeading.size() == 57 && kUserInput.size() == 57);
 static_assert(kPromptFrequency.size() == 58 && kPromptFlux.size() == 58 &&
               kPromptBeamWidth.size() == 58 && kPromptSun.size() == 58 && kPromptSky.size() == 58 &&
               kPromptAttenuation.size() == 58 && kPromptElevation.size() == 58);
 static_assert(kInputError.size() == 57 && kResultLabel.size() == 22 && kYSunFormat.size() == 31 &&
-              kGTFormat.size() == 49 && kClosingLine.size() == 38);
+              kGTFormat.size() == 49);
 
 // The lower bound of the frequency and of the flux is the single-precision 0.1; the flux
 // is narrowed to single precision for that one comparison only.
@@ -192,7 +192,7 @@ void calculator_5(Program& p) {
   }
   con.set_colour(7);                                                        p.step(356);
   con.place_cursor(25, 1);                                                  p.step(357);
-  con.print_text(kClosingLine, true);                                       p.step(357);
+  con.print_text(calculator_texts::kClosingLine, true);                     p.step(357);
   reset_variables(v);                                                       p.step(358);
 }
 // clang-format on

@@ -27,7 +27,7 @@ const Comparison kCalculator3 = {
 TEST(Calculator3, FinalScreenHasTheHeadingScrolledAwayAndTheClosingLineOnRow30) {
   const Dialogue dialogue = run_dialogue(kCalculator3.script(kWorkedA, kWorkedB));
 
-  std::vector<ShownRow> rows = {{""}, {std::string(kInputA)}};
+  std::vector<ExpectedRow> rows = {{""}, {std::string(kInputA)}};
   for (std::size_t i = 0; i < 7; ++i) rows.push_back({entered(kPrompts[i], kWorkedA[i])});
   rows.insert(
       rows.end(),
@@ -42,14 +42,7 @@ TEST(Calculator3, FinalScreenHasTheHeadingScrolledAwayAndTheClosingLineOnRow30) 
                            {std::string(kFeature), 7},
                            {""},
                            {std::string(kClosingLine), 7}});
-  ASSERT_EQ(rows.size(), 30u);
-  expect_shown_screen(dialogue, rows);
-
-  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
-  EXPECT_EQ(dialogue.frame().page.rows(), 30);
-  EXPECT_EQ(dialogue.platform->title(), kCalculator3.title);
-  EXPECT_TRUE(dialogue.platform->boxes().empty());
-  EXPECT_FALSE(dialogue.platform->exit_code().has_value());
+  expect_final_screen(dialogue, kCalculator3, rows);
 }
 
 TEST(Calculator3, ResultsAndDifference) {
@@ -157,6 +150,23 @@ TEST(Calculator3, TemperaturesBelowAbsoluteZeroRestart) {
       expect_range_case(calculator, {system, input, "-273.150009", false});
     }
   }
+}
+
+// An entry longer than the 22 columns after its prompt continues on the next row: every
+// later line lands one row lower, and the difference line's break on row 29 scrolls once
+// more, so the first row of the final screen is "User input for linear system A:".
+TEST(Calculator3, LongEntryMovesTheLaterLinesDown) {
+  const std::string long_entry = "40" + std::string(20, '0') + "e-20";  // 40, 26 characters
+  Entries a = kWorkedA;
+  a[0] = long_entry;
+  const Dialogue dialogue = run_dialogue(kCalculator3.script(a, kWorkedB));
+  EXPECT_EQ(dialogue.line(1), kInputA);
+  EXPECT_EQ(dialogue.line(2), entered(kDirectivity, long_entry.substr(0, 22)));
+  EXPECT_EQ(dialogue.line(3), long_entry.substr(22));
+  EXPECT_EQ(dialogue.line(4), entered(kExternal, "50"));
+  expect_results(dialogue, kCalculator3, "   19.02783", "   17.56605", "   1.46178");
+  EXPECT_EQ(dialogue.line(28), kFeature);
+  EXPECT_EQ(dialogue.line(29), "");
 }
 
 TEST(Calculator3, AnyKeyBringsBackTheMenuOnTheTextScreen) {

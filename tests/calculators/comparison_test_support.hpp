@@ -1,16 +1,15 @@
 #pragma once
 // The dialogue tests of the two comparison calculators (3 and 4): the texts of their
-// screens (code page 437: "\xF8" is the degree sign), typing entries, comparing whole
-// screens as the user sees them, and the menu they return to.
+// screens (code page 437: "\xF8" is the degree sign), where they stand, and the menu they
+// return to.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "screen/picture.hpp"
+#include "calculators/calculator_test_support.hpp"
 #include "support/dialogue.hpp"
 
 namespace zrvk::testing::comparison {
@@ -61,63 +60,6 @@ inline std::string entered(std::string_view prompt, std::string_view entry) {
   return std::string(prompt) + std::string(entry);
 }
 
-// One replay line per entry; an empty entry is Enter alone.
-inline std::string enter_all(std::initializer_list<std::string_view> entries) {
-  std::string script;
-  for (std::string_view entry : entries) {
-    script += entry.empty() ? std::string("enter\n") : "enter " + std::string(entry) + "\n";
-  }
-  return script;
-}
-
-// A row of code page 437 text as Dialogue::text shows it: 80 glyphs in UTF-8.
-inline std::string shown(std::string_view cp437_text) {
-  return cp437_to_utf8(padded(cp437_text));
-}
-
-// The first `count` entries of a list, one replay line each.
-inline std::string enter_first(std::span<const std::string_view> entries, std::size_t count) {
-  std::string script;
-  for (std::size_t i = 0; i < count && i < entries.size(); ++i) script += enter_all({entries[i]});
-  return script;
-}
-
-// One row of an expected screen: code page 437 text in one foreground colour on black.
-struct ShownRow {
-  std::string text;
-  int colour = 15;
-};
-
-// What a row shows of its foreground: the colour (0-f) of each cell with a visible glyph;
-// a blank cell shows only its background and reads as a blank.
-inline std::string shown_foreground(const Page& page, int row) {
-  std::string shown;
-  for (int column = 1; column <= page.columns(); ++column) {
-    const Cell& cell = page.at(row, column);
-    shown += cell.character == ' ' ? ' ' : "0123456789abcdef"[cell.foreground & 15];
-  }
-  return shown;
-}
-inline std::string shown_foreground(const ShownRow& row) {
-  std::string shown;
-  for (char byte : row.text) shown += byte == ' ' ? ' ' : "0123456789abcdef"[row.colour & 15];
-  return padded(shown);
-}
-
-// Every row of the screen against the expected rows, as the user sees them (text,
-// foreground of the glyphs, background); rows past the list are blank.
-inline void expect_shown_screen(const Dialogue& dialogue, const std::vector<ShownRow>& rows) {
-  const Page& page = dialogue.frame().page;
-  ASSERT_LE(rows.size(), static_cast<std::size_t>(page.rows()));
-  for (int row = 1; row <= page.rows(); ++row) {
-    const std::size_t index = static_cast<std::size_t>(row - 1);
-    const ShownRow want = index < rows.size() ? rows[index] : ShownRow{};
-    EXPECT_EQ(dialogue.text(row), shown(want.text)) << "row " << row;
-    EXPECT_EQ(shown_foreground(page, row), shown_foreground(want)) << "row " << row;
-    EXPECT_EQ(dialogue.bg(row), std::string(80, '0')) << "row " << row;
-  }
-}
-
 // One comparison calculator as its dialogue tests drive it.
 struct Comparison {
   int option;                                 // the menu choice
@@ -155,16 +97,30 @@ struct Comparison {
 // What the screen shows when the dialogue starts, and again after every restart: the
 // heading two rows above "User input for linear system A:", and the first prompt.
 inline void expect_start_of_system_a(const Dialogue& dialogue, const Comparison& calculator) {
-  std::vector<ShownRow> rows(static_cast<std::size_t>(calculator.first_prompt_row - 4));
+  std::vector<ExpectedRow> rows(static_cast<std::size_t>(calculator.first_prompt_row - 4));
   rows.insert(
       rows.end(),
       {{std::string(kHeading), 2}, {""}, {std::string(kInputA)}, {std::string(kDirectivity)}});
-  expect_shown_screen(dialogue, rows);
+  expect_screen(dialogue, rows);
+  EXPECT_TRUE(dialogue.frame().cursor_visible);
   EXPECT_EQ(dialogue.frame().cursor_row, calculator.first_prompt_row);
   EXPECT_EQ(dialogue.frame().cursor_column, 59);
   EXPECT_EQ(dialogue.platform->title(), calculator.title);
   EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
   EXPECT_TRUE(dialogue.platform->boxes().empty());
+}
+
+// The final screen, while the key wait runs: all 30 rows of the 640 by 480 screen as the
+// user sees them, the calculator's title, no error box, the program still running.
+inline void expect_final_screen(const Dialogue& dialogue, const Comparison& calculator,
+                                const std::vector<ExpectedRow>& rows) {
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_EQ(dialogue.frame().screen, ScreenKind::kGraphics640x480);
+  ASSERT_EQ(dialogue.frame().page.rows(), 30);
+  expect_screen(dialogue, rows);
+  EXPECT_EQ(dialogue.platform->title(), calculator.title);
+  EXPECT_TRUE(dialogue.platform->boxes().empty());
+  EXPECT_FALSE(dialogue.platform->exit_code().has_value());
 }
 
 // The three result lines of the final screen, for field texts such as "   19.02783".

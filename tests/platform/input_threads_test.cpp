@@ -105,7 +105,10 @@ TEST(TypeAheadThreads, OneWriterOneReaderKeepEveryKeyInOrder) {
     }
   }
   writer.join();
-  for (int k = 0; k < kKeys; ++k) ASSERT_EQ(received[k], numbered(k)) << "key " << k;
+  for (std::size_t k = 0; k < received.size(); ++k) {
+    ASSERT_EQ(received[k], numbered(static_cast<int>(k))) << "key " << k;
+  }
+  ASSERT_EQ(received.size(), static_cast<std::size_t>(kKeys));
   EXPECT_TRUE(ring.empty());
 }
 
