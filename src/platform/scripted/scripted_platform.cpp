@@ -1,5 +1,6 @@
 #include "platform/scripted/scripted_platform.hpp"
 
+#include <cassert>
 #include <thread>
 
 #include "app/main_routine.hpp"
@@ -56,6 +57,7 @@ void ScriptedPlatform::enter(std::string_view bytes) {
 
 void ScriptedPlatform::key(std::string_view name) {
   const std::optional<KeyAction> action = key_action_for_name(name);
+  assert(action.has_value() && "unknown key name");
   if (action) add(ScriptEvent::named(*action));
 }
 

@@ -51,7 +51,7 @@ class ScriptedPlatform : public Platform {
   void add(ScriptEvent event) { script_.push_back(std::move(event)); }
   void type(std::string_view bytes);        // character keys, one by one
   void enter(std::string_view bytes = {});  // bytes, then Enter
-  void key(std::string_view name);          // a named key ("Up", "Alt+F4", ...)
+  void key(std::string_view name);          // a named key ("Up", "Alt+F4", ...); asserts it exists
   void answer(BoxButton button) { add(ScriptEvent::answer_with(button)); }
   void close() { add(ScriptEvent::close()); }
   // Makes the allocation of the program's variables fail.
