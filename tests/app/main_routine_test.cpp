@@ -91,10 +91,12 @@ TEST(Calc, CentresByRoundingHalvesToEven) {
     int expected_column;
   };
   const Case cases[] = {
-      {11, 7, 34},                            // 34.5 -> 34
-      {35, 9, 22},                            // 22.5 -> 22
-      {25, 12, 28},                           // 27.5 -> 28
-      {0, 3, 40},   {78, 5, 1}, {25, 0, 27},  // row 0: tab to the column rounded down
+      {11, 7, 34},   // 34.5 -> 34
+      {35, 9, 22},   // 22.5 -> 22
+      {25, 12, 28},  // 27.5 -> 28
+      {0, 3, 40},    // the empty text: only the line break
+      {78, 5, 1},    // the widest text that still fits
+      {25, 0, 27},   // row 0: tab to the column rounded down
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("length " + std::to_string(c.length) + " row " + std::to_string(c.row));
