@@ -26,9 +26,9 @@ enum class Key {
   kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown, kInsert, kDelete,
   kPause,      // the Pause key as the host reports it without Ctrl
   kBreak,      // the same physical key as the host reports it with Ctrl (Ctrl+Break)
-  kNumLock,
-  kModifier,   // Shift, Ctrl, Alt, Caps Lock, Num Lock, Scroll Lock alone
-  kOther       // any other key without a code
+  kNumLock,    // alone it does nothing; Ctrl+Num Lock pauses
+  kModifier,   // Shift, Ctrl, Alt, AltGr, the logo keys, Caps Lock, Scroll Lock alone
+  kOther       // any other key without a code (Print Screen, Menu, keypad 5 without Num Lock)
 };
 // clang-format on
 inline constexpr int kKeyCount = static_cast<int>(Key::kOther) + 1;
@@ -67,7 +67,9 @@ struct KeyAction {
 //     key). The desktop derives it from the hardware key code (the evdev code is the PC
 //     scan code), not from the layout's key symbol, so that Alt+A is 0,30 in every layout.
 //     Any other byte is a codeless press.
-// For every other Key, `character` is ignored.
+// For every other Key, `character` is ignored. The keypad maps onto the same keys: its
+// digits, point and operators (with Num Lock) as the characters they type, its Enter as
+// kEnter, and without Num Lock its cursor block as kHome ... kDelete.
 KeyAction translate_key(Key key, std::uint8_t character, Modifiers modifiers);
 
 // Parses a replay key name: Enter, Backspace, Tab, Esc (or Escape), Up, Down, Left,

@@ -36,7 +36,7 @@ bool is_digit(char c) {
 struct DecimalText {
   bool negative = false;
   bool leading_zero = false;         // the single 0 of a "0" or "0." mantissa
-  std::string_view integer_digits;   // the other digits before the point
+  std::string_view integer_digits;   // the digits before the point, that 0 apart
   std::string_view fraction_digits;  // the digits after the point
   bool exponent_negative = false;
   std::string_view exponent_digits;
@@ -49,8 +49,8 @@ std::size_t digits_from(std::string_view text, std::size_t at) {
 }
 
 // The shape of a decimal number or of the beginning of one: an optional minus sign, a
-// mantissa without superfluous leading zeros, and an exponent only after a significant
-// digit that is not directly followed by the point.
+// mantissa without superfluous leading zeros, and an exponent only after a mantissa with
+// a significant digit, and not right after its point.
 std::optional<DecimalText> parse_decimal(std::string_view text, const Limits& limits) {
   DecimalText number;
   std::size_t at = 0;

@@ -3,50 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <vector>
+
+#include "platform/scripted/scripted_platform.hpp"
 
 namespace zrvk {
 namespace {
 
-// A platform with nothing but a virtual clock: sleeping advances it, and a test may act
-// as the user at each sleep.
-class ClockPlatform : public Platform {
- public:
-  explicit ClockPlatform(std::int64_t start_ms) : clock_ms_(start_ms) {}
-  InputSignals& input() override { return input_; }
-  std::int64_t clock_ms() override { return clock_ms_; }
-  void sleep_ms(int milliseconds) override {
-    sleeps.push_back(milliseconds);
-    clock_ms_ += milliseconds;
-    if (on_sleep) on_sleep();
-  }
-  void present(const Frame&) override {}
-  void set_title(const std::string&) override {}
-  void beep() override {}
-  BoxButton show_error_box(const std::string&, const std::string&) override {
-    return BoxButton::kYes;
-  }
-  BoxButton show_out_of_memory_box(const std::string&, const std::string&) override {
-    return BoxButton::kOk;
-  }
-  std::string program_name() override { return "zrvk"; }
-  void end_process(int) override {}
-
-  void advance(std::int64_t milliseconds) { clock_ms_ += milliseconds; }
-
-  std::vector<int> sleeps;
-  std::function<void()> on_sleep;
-
- private:
-  InputSignals input_;
-  std::int64_t clock_ms_;
-};
-
+// The scripted platform's virtual clock: sleeping advances it, and the scripted user acts
+// while the program sleeps with the type-ahead ring empty. A key left waiting in the ring
+// lets the clock run on without further actions.
 struct Fixture {
-  explicit Fixture(std::int64_t start_ms = 100000) : platform(start_ms) {}
-  ClockPlatform platform;
+  explicit Fixture(std::string_view script_keys = "x") {
+    for (const char c : script_keys)
+      platform.add(ScriptEvent::character(static_cast<std::uint8_t>(c)));
+  }
+  // Starts the clock away from 0, which stands for "no pass yet".
+  void start_clock() { platform.sleep_ms(1000); }
+  void limit_rate(double rate) { pacer.limit_rate(rate, platform, errors, steps, 71); }
+
+  ScriptedPlatform platform;
   RuntimeErrors errors{platform.input()};
   Steps steps{platform, errors};
   Pacer pacer;
@@ -93,68 +70,84 @@ TEST(Pace, DecidesFromRecordedTimeAndClock) {
 
 TEST(LimitRate, ThirtyPassesPerVirtualSecond) {
   Fixture f;
-  // Passes returned in each of ten successive virtual seconds, after the first pass.
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-  const std::int64_t start = f.platform.clock_ms();
-  std::vector<int> passes(10, 0);
-  for (;;) {
-    f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-    const std::int64_t second = (f.platform.clock_ms() - start - 1) / 1000;
-    if (second >= 10) break;
-    ++passes[static_cast<std::size_t>(second)];
+  f.start_clock();
+  std::vector<std::int64_t> pass_ms;
+  for (int k = 0; k <= 300; ++k) {
+    f.limit_rate(30);
+    pass_ms.push_back(f.platform.now());
   }
-  for (std::size_t s = 0; s < passes.size(); ++s) EXPECT_EQ(passes[s], 30) << "second " << s;
-  for (const int sleep : f.platform.sleeps) EXPECT_LE(sleep, 9);
+  // Any 30 passes in a row take a second, to the millisecond the clock rounds to; the
+  // sleeps that end late do not add up.
+  for (std::size_t k = 0; k + 30 < pass_ms.size(); ++k) {
+    const std::int64_t span = pass_ms[k + 30] - pass_ms[k];
+    EXPECT_GE(span, 999) << "pass " << k;
+    EXPECT_LE(span, 1001) << "pass " << k;
+  }
+  EXPECT_NEAR(static_cast<double>(pass_ms.back() - pass_ms.front()), 10000, 1);
   EXPECT_FALSE(f.errors.pending());
 }
 
 TEST(LimitRate, ALoopSlowerThanTheRateIsNotHeld) {
   Fixture f;
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-  f.platform.advance(500);  // a key wait entered long after the previous one
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-  EXPECT_TRUE(f.platform.sleeps.empty());
+  f.start_clock();
+  f.limit_rate(30);
+  f.platform.sleep_ms(500);  // a key wait entered long after the previous one
+  const std::int64_t before = f.platform.now();
+  f.limit_rate(30);
+  EXPECT_EQ(f.platform.now(), before);
 }
 
 TEST(LimitRate, RatesOutsideTheRangeRaiseError5WithoutWaiting) {
   const double rates[] = {0, -1, 0.01, std::numeric_limits<double>::quiet_NaN()};
   for (const double rate : rates) {
     Fixture f;
-    f.pacer.limit_rate(rate, f.platform, f.errors, f.steps, 71);
+    f.start_clock();
+    f.limit_rate(30);
+    f.limit_rate(rate);
     EXPECT_EQ(f.errors.pending_number(), kIllegalFunctionCall) << rate;
-    EXPECT_TRUE(f.platform.sleeps.empty()) << rate;
+    const std::int64_t before = f.platform.now();
+    f.limit_rate(30);  // nothing while the error is pending
+    EXPECT_EQ(f.platform.now(), before) << rate;
   }
 }
 
 TEST(LimitRate, NothingWhileAnErrorIsPending) {
   Fixture f;
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
+  f.start_clock();
+  f.limit_rate(30);
   f.errors.record_error(kIllegalFunctionCall);
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-  f.pacer.limit_rate(0, f.platform, f.errors, f.steps, 71);
-  EXPECT_TRUE(f.platform.sleeps.empty());
+  const std::int64_t before = f.platform.now();
+  f.limit_rate(30);
+  f.limit_rate(0);
+  EXPECT_EQ(f.platform.now(), before);
   EXPECT_EQ(f.errors.pending_number(), kIllegalFunctionCall);
+  EXPECT_DOUBLE_EQ(f.pacer.recorded_ms(), 1000) << "the pace state is left as it was";
 }
 
 TEST(LimitRate, AStopEndsTheWaitAfterOneSlice) {
-  Fixture f;
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-  f.platform.on_sleep = [&] { f.platform.input().request_stop(); };
-  EXPECT_THROW(f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71), MainRoutineStopped);
-  EXPECT_EQ(f.platform.sleeps, std::vector<int>{9});
+  Fixture f("");
+  f.platform.close();
+  f.platform.add(ScriptEvent::character('x'));
+  f.platform.sleep_ms(1000);  // the window is closed now
+  f.limit_rate(30);
+  const std::int64_t before = f.platform.now();
+  EXPECT_THROW(f.limit_rate(30), MainRoutineStopped);
+  EXPECT_EQ(f.platform.now() - before, 9);
 }
 
 TEST(LimitRate, APauseHoldsTheWaitUntilTheNextKeyWhichIsDiscarded) {
-  Fixture f;
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-  int sleeps = 0;
-  f.platform.on_sleep = [&] {
-    ++sleeps;
-    if (sleeps == 1) f.platform.input().pause_pressed();
-    if (sleeps == 50) f.platform.input().key_pressed(KeyEntry{'x', 45});
-  };
-  f.pacer.limit_rate(30, f.platform, f.errors, f.steps, 71);
-  EXPECT_GE(sleeps, 50) << "held in the pause until the key";
+  const ScriptEvent shift_alone =
+      ScriptEvent::named(translate_key(Key::kModifier, 0, {.shift = true}));
+  Fixture f("");
+  f.platform.add(shift_alone);
+  f.platform.key("Pause");
+  for (int k = 0; k < 10; ++k) f.platform.add(shift_alone);  // does not end the pause
+  f.platform.type("1");                                      // ends the pause
+  f.platform.sleep_ms(1000);
+  f.limit_rate(30);
+  const std::int64_t before = f.platform.now();
+  f.limit_rate(30);  // Pause during the first slice
+  EXPECT_GE(f.platform.now() - before, 9 + 11 * 10) << "held in the pause, looking every 10 ms";
   EXPECT_FALSE(f.platform.input().paused());
   EXPECT_FALSE(poll_key(f.platform, f.errors)) << "the key that ended the pause is gone";
 }

@@ -308,6 +308,20 @@ TEST(ReadNumber, AStopEndsTheReadingAtOnceWithoutALineBreak) {
   EXPECT_EQ(r.console.column(), 5);
 }
 
+TEST(ReadNumber, PauseDoesNotHaltTheReadingButSwallowsTheNextKey) {
+  Reading r;
+  r.platform.type("1");
+  r.platform.key("Pause");
+  r.platform.type("2");  // ends the pause, never reaches the reading
+  r.platform.type("3");
+  r.platform.enter();
+  double value = 0;
+  read_number(r.console, "N ", value);
+  EXPECT_EQ(value, 13);
+  EXPECT_EQ(r.line(1), "N 13");
+  EXPECT_FALSE(r.platform.input().paused());
+}
+
 TEST(ReadNumber, KeysAfterEnterStayForTheNextReader) {
   Reading r;
   r.platform.add(ScriptEvent::burst_of("5\r6"));
