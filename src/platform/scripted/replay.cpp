@@ -48,7 +48,8 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view script, Sc
       for (const char byte : text) {
         events.push_back(ScriptEvent::character(static_cast<std::uint8_t>(byte)));
       }
-      if (command == "enter") events.push_back(ScriptEvent::named(translate_key(Key::kEnter, 0, {})));
+      if (command == "enter")
+        events.push_back(ScriptEvent::named(translate_key(Key::kEnter, 0, {})));
     } else if (command == "key") {
       const std::optional<KeyAction> action = key_action_for_name(trim_end(text));
       if (!action) return fail("unknown key name: " + std::string(text));
@@ -80,8 +81,8 @@ std::string format_state(const ScriptedPlatform& platform) {
   std::string out;
   out += "title: " + cp437_to_utf8(platform.title()) + "\n";
   out += "screen: 80x" + std::to_string(frame.page.rows()) + "\n";
-  out += "cursor: " + std::to_string(frame.cursor_row) + "," +
-         std::to_string(frame.cursor_column) + "\n";
+  out += "cursor: " + std::to_string(frame.cursor_row) + "," + std::to_string(frame.cursor_column) +
+         "\n";
   out += "exit: " + (platform.exit_code() ? std::to_string(*platform.exit_code()) : "-") + "\n";
   for (const BoxRecord& box : platform.boxes()) {
     out += "box: " + cp437_to_utf8(box.title);

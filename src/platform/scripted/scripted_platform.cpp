@@ -1,5 +1,6 @@
 #include "platform/scripted/scripted_platform.hpp"
 
+#include <cassert>
 #include <thread>
 
 #include "app/main_routine.hpp"
@@ -56,12 +57,22 @@ void ScriptedPlatform::enter(std::string_view bytes) {
 
 void ScriptedPlatform::key(std::string_view name) {
   const std::optional<KeyAction> action = key_action_for_name(name);
+  assert(action.has_value() && "unknown key name");
   if (action) add(ScriptEvent::named(*action));
 }
 
 void ScriptedPlatform::run() {
   std::thread main_routine([this] { run_main_routine(*this); });
   main_routine.join();
+  conclude();
+}
+
+void ScriptedPlatform::run_on_calling_thread() {
+  run_main_routine(*this);
+  conclude();
+}
+
+void ScriptedPlatform::conclude() {
   // Stopped without an exit of its own (the window was closed): the platform ends with 0.
   if (!finished_) {
     exit_code_ = 0;

@@ -51,7 +51,7 @@ class ScriptedPlatform : public Platform {
   void add(ScriptEvent event) { script_.push_back(std::move(event)); }
   void type(std::string_view bytes);        // character keys, one by one
   void enter(std::string_view bytes = {});  // bytes, then Enter
-  void key(std::string_view name);          // a named key ("Up", "Alt+F4", ...)
+  void key(std::string_view name);          // a named key ("Up", "Alt+F4", ...); asserts it exists
   void answer(BoxButton button) { add(ScriptEvent::answer_with(button)); }
   void close() { add(ScriptEvent::close()); }
   // Makes the allocation of the program's variables fail.
@@ -61,6 +61,9 @@ class ScriptedPlatform : public Platform {
 
   // Runs the main routine on a thread of its own until the run ends.
   void run();
+  // The same on the calling thread, for runs by the thousand: starting a thread costs
+  // more than a short run. The calling thread keeps the main routine's x87 control word.
+  void run_on_calling_thread();
 
   // --- the state when the run ended ---
   const std::string& title() const { return title_; }
@@ -85,9 +88,10 @@ class ScriptedPlatform : public Platform {
   void* allocate(std::size_t bytes) noexcept override;
 
  private:
-  void act();     // the scripted user's next action
-  void settle();  // keeps the state as the user sees it now
-  void finish();  // keeps the state and unwinds the main routine
+  void act();       // the scripted user's next action
+  void conclude();  // after the main routine has returned
+  void settle();    // keeps the state as the user sees it now
+  void finish();    // keeps the state and unwinds the main routine
   BoxButton box(const std::string& title, const std::string& text, bool yes_no,
                 BoxButton unwind_with);
 
