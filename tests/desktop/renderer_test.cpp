@@ -210,6 +210,8 @@ TEST(BlinkPhase, OnlyWhatTheFrameShowsCountsForARedraw) {
   reading.cursor_visible = true;
   Frame blinking = text_frame();
   blinking.page.at(1, 1).blink = true;
+  Frame reading_blinking = reading;
+  reading_blinking.page.at(1, 1).blink = true;
   Frame graphics = graphics_frame();
   graphics.cursor_visible = true;
   graphics.page.at(1, 1).blink = true;  // the 640 by 480 screen has no blink
@@ -218,15 +220,18 @@ TEST(BlinkPhase, OnlyWhatTheFrameShowsCountsForARedraw) {
     const Frame& frame;
     BlinkPhase phase;
     BlinkPhase expected;
+    std::uint64_t half_cycle;  // frames between the blink changes the frame shows
   };
   const Case cases[] = {
-      {"idle text screen", idle, {false, false}, {true, true}},
-      {"reading a number", reading, {false, false}, {false, true}},
-      {"a blinking cell", blinking, {false, false}, {true, false}},
-      {"640 by 480 screen", graphics, {false, false}, {true, true}},
+      {"idle text screen", idle, {false, false}, {true, true}, 0},
+      {"reading a number", reading, {false, false}, {false, true}, 8},
+      {"a blinking cell", blinking, {false, false}, {true, false}, 16},
+      {"both", reading_blinking, {false, false}, {false, false}, 8},
+      {"640 by 480 screen", graphics, {false, false}, {true, true}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(effective_phase(c.frame, c.phase), c.expected) << c.name;
+    EXPECT_EQ(blink_half_cycle_frames(c.frame), c.half_cycle) << c.name;
     // Equal effective phases must mean equal images.
     EXPECT_EQ(render_frame(c.frame, c.phase), render_frame(c.frame, c.expected)) << c.name;
   }

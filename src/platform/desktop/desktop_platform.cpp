@@ -15,7 +15,6 @@ namespace zrvk {
 
 namespace {
 
-constexpr guint kTickMs = 33;  // about 30 frames per second
 constexpr const char* kInitialTitle = "Untitled";
 
 // Code page 437 lines to UTF-8, keeping the line breaks as line breaks.
@@ -45,6 +44,13 @@ gboolean ring_bell(gpointer) {
   gdk_display_beep(gdk_display_get_default());
   return G_SOURCE_REMOVE;
 }
+
+// A source that fires once when its ready time comes; its callback sets the next one.
+gboolean dispatch_once(GSource* source, GSourceFunc callback, gpointer data) {
+  g_source_set_ready_time(source, -1);
+  return callback(data);
+}
+GSourceFuncs one_shot_funcs = {nullptr, nullptr, dispatch_once, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -81,9 +87,14 @@ void DesktopPlatform::sleep_ms(int milliseconds) {
 }
 
 void DesktopPlatform::present(const Frame& frame) {
-  const std::lock_guard lock(mutex_);
-  presented_ = frame;
-  ++presented_serial_;
+  {
+    const std::lock_guard lock(mutex_);
+    presented_ = frame;
+  }
+  // Frames presented while one waits ride on its wake.
+  if (!frame_waiting_.exchange(true, std::memory_order_acq_rel)) {
+    g_idle_add_full(G_PRIORITY_DEFAULT, on_frame_waiting, this, nullptr);
+  }
 }
 
 void DesktopPlatform::set_title(const std::string& title) {
@@ -137,7 +148,6 @@ void DesktopPlatform::end_process(int exit_code) {
 
 int DesktopPlatform::run() {
   build_window();
-  tick_source_ = g_timeout_add(kTickMs, on_tick, this);
   main_routine_ = std::thread([this] {
     run_main_routine(*this);
     g_idle_add(on_main_routine_done, this);
@@ -153,8 +163,11 @@ int DesktopPlatform::run() {
   input_.request_stop();
   answer_box(std::nullopt);
   main_routine_.join();
-  g_source_remove(tick_source_);
+  // The last frame's wake, if still pending, runs while the window is there.
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+  g_source_destroy(timer_);
+  g_source_unref(timer_);
+  timer_ = nullptr;
   gtk_widget_destroy(window_);
   window_ = nullptr;
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
@@ -173,30 +186,44 @@ void DesktopPlatform::build_window() {
   g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
   g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
-  tick();  // the blank text screen, so that the window opens at its size
+  pacer_ = DisplayPacer(g_get_monotonic_time());
+  timer_ = g_source_new(&one_shot_funcs, sizeof(GSource));
+  g_source_set_callback(timer_, on_timer, this, nullptr);
+  g_source_attach(timer_, nullptr);
+  refresh();  // the blank text screen, so that the window opens at its size
   gtk_widget_show_all(window_);
 }
 
-void DesktopPlatform::tick() {
+void DesktopPlatform::refresh() {
   // While the pause is on the last image stays, blinking included.
-  if (input_.paused()) return;
-  ++frames_shown_;
+  if (pacer_.paused()) {
+    g_source_set_ready_time(timer_, -1);
+    return;
+  }
+  const gint64 now = g_get_monotonic_time();
   bool changed = false;
-  {
+  if (frame_waiting_.load(std::memory_order_acquire) && pacer_.take_frame(now)) {
+    // Cleared before the frame is read: a frame presented from here on wakes us again.
+    frame_waiting_.store(false, std::memory_order_release);
     const std::lock_guard lock(mutex_);
-    if (presented_serial_ != shown_serial_) {
-      shown_serial_ = presented_serial_;
-      if (!(presented_ == shown_)) {
-        std::swap(previous_, shown_);
-        shown_ = presented_;  // reuses the storage of the frame before last
-        changed = true;
-      }
+    if (!(presented_ == shown_)) {
+      std::swap(previous_, shown_);
+      shown_ = presented_;  // reuses the storage of the frame before last
+      changed = true;
     }
   }
-  const BlinkPhase phase = effective_phase(shown_, blink_phase_at(frames_shown_));
-  if (image_ != nullptr && !changed && phase == shown_phase_) return;
+  if (changed) blink_half_cycle_ = blink_half_cycle_frames(shown_);
+  draw_changes(changed, pacer_.phase_at(now));
+  const std::optional<std::int64_t> next =
+      pacer_.next_look(now, frame_waiting_.load(std::memory_order_acquire), blink_half_cycle_);
+  g_source_set_ready_time(timer_, next.value_or(-1));
+}
+
+void DesktopPlatform::draw_changes(bool frame_changed, BlinkPhase raw_phase) {
+  const BlinkPhase phase = effective_phase(shown_, raw_phase);
+  if (image_ != nullptr && !frame_changed && phase == shown_phase_) return;
   const BlinkPhase previous_phase = std::exchange(shown_phase_, phase);
-  const Frame& previous = changed ? previous_ : shown_;
+  const Frame& previous = frame_changed ? previous_ : shown_;
 
   if (image_ == nullptr || previous.screen != shown_.screen) {
     rgb_ = render_frame(shown_, phase);
@@ -289,8 +316,23 @@ void DesktopPlatform::answer_box(std::optional<BoxButton> button) {
   }
 }
 
-gboolean DesktopPlatform::on_tick(gpointer self) {
-  static_cast<DesktopPlatform*>(self)->tick();
+void DesktopPlatform::pause_changed() {
+  const gint64 now = g_get_monotonic_time();
+  if (input_.paused()) {
+    pacer_.pause(now);
+  } else {
+    pacer_.resume(now);
+  }
+  refresh();
+}
+
+gboolean DesktopPlatform::on_frame_waiting(gpointer self) {
+  static_cast<DesktopPlatform*>(self)->refresh();
+  return G_SOURCE_REMOVE;
+}
+
+gboolean DesktopPlatform::on_timer(gpointer self) {
+  static_cast<DesktopPlatform*>(self)->refresh();
   return G_SOURCE_CONTINUE;
 }
 
@@ -318,6 +360,7 @@ gboolean DesktopPlatform::on_key_press(GtkWidget*, GdkEventKey* event, gpointer 
   const KeyAction action = translate_key(key.key, key.character, key.modifiers);
   if (action.kind == KeyAction::Kind::kFullScreen) self.toggle_full_screen();
   deliver(action, self.input_);
+  if (self.input_.paused() != self.pacer_.paused()) self.pause_changed();
   // Handled, always: otherwise GTK takes F10, Alt mnemonics and Tab for itself.
   return TRUE;
 }

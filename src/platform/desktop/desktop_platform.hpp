@@ -4,8 +4,11 @@
 // Threads: the process's main thread runs the GTK main loop (the window thread) and makes
 // every toolkit call; the main routine runs on a std::thread of its own. The main
 // routine's requests reach the window thread through g_idle_add; a box request waits on
-// a std::promise that the box's response (or the shutdown) fulfils. present() only copies
-// the frame under a mutex; a ~30 per second tick draws it when something visible changed.
+// a std::promise that the box's response (or the shutdown) fulfils. present() copies the
+// frame under a mutex and wakes the window thread once per waiting frame; the window thread
+// draws it at once or, to keep to 30 frames per second, when a frame period has passed. In
+// between, a timer wakes the window thread only for the blink changes it must draw, so an
+// idle window costs next to nothing.
 #include <gtk/gtk.h>
 
 #include <atomic>
@@ -16,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/desktop/display_pacer.hpp"
 #include "platform/desktop/renderer.hpp"
 #include "platform/platform.hpp"
 
@@ -59,7 +63,11 @@ class DesktopPlatform final : public Platform {
   };
 
   void build_window();
-  void tick();
+  // Takes a waiting frame when the pace allows, draws what changed, and arms the timer for
+  // the next look.
+  void refresh();
+  void draw_changes(bool frame_changed, BlinkPhase raw_phase);
+  void pause_changed();
   // Converts a rectangle of rgb_ into the window's image surface.
   void copy_to_surface(int left, int top, int width, int height);
   // Where the image goes in the drawing area: scaled by whole pixels and centred.
@@ -67,7 +75,8 @@ class DesktopPlatform final : public Platform {
   void fit_window_to_image();
   void toggle_full_screen();
 
-  static gboolean on_tick(gpointer self);
+  static gboolean on_frame_waiting(gpointer self);
+  static gboolean on_timer(gpointer self);
   static gboolean on_draw(GtkWidget* widget, cairo_t* cr, gpointer self);
   static gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer self);
@@ -81,11 +90,13 @@ class DesktopPlatform final : public Platform {
   InputSignals input_;
   std::thread main_routine_;
   std::atomic<int> exit_code_{0};
+  // Set by present(), cleared by the window thread before it takes the frame: present()
+  // wakes the window thread only when it sets the flag.
+  std::atomic<bool> frame_waiting_{false};
 
   // Shared between the threads, under mutex_.
   std::mutex mutex_;
   Frame presented_;
-  std::uint64_t presented_serial_ = 0;
   std::optional<std::promise<BoxButton>> box_answer_;
   BoxButton box_fallback_ = BoxButton::kNo;
   bool window_closed_ = false;  // no request is carried out any more
@@ -94,11 +105,11 @@ class DesktopPlatform final : public Platform {
   GtkWidget* window_ = nullptr;
   GtkWidget* area_ = nullptr;
   GtkWidget* box_ = nullptr;
-  guint tick_source_ = 0;
-  Frame shown_;     // the frame the image shows
-  Frame previous_;  // the one before it
-  std::uint64_t shown_serial_ = 0;
-  std::uint64_t frames_shown_ = 0;
+  GSource* timer_ = nullptr;  // one-shot, armed by its ready time
+  DisplayPacer pacer_;
+  Frame shown_;                         // the frame the image shows
+  Frame previous_;                      // the one before it
+  std::uint64_t blink_half_cycle_ = 0;  // of shown_
   BlinkPhase shown_phase_;
   RgbImage rgb_;                       // the image of shown_
   cairo_surface_t* image_ = nullptr;   // the same, as the window draws it

@@ -55,6 +55,14 @@ BlinkPhase effective_phase(const Frame& frame, BlinkPhase phase) {
   return phase;
 }
 
+std::uint64_t blink_half_cycle_frames(const Frame& frame) {
+  // The parts that effective_phase leaves hidden are the ones that blink.
+  const BlinkPhase blinking = effective_phase(frame, BlinkPhase{false, false});
+  if (!blinking.cursor_shown) return kCursorHalfCycleFrames;
+  if (!blinking.text_shown) return kTextHalfCycleFrames;
+  return 0;
+}
+
 CellLook cell_look(const Frame& frame, BlinkPhase phase, int row, int column) {
   const bool text_screen = frame.screen == ScreenKind::kText80x25;
   const Cell& cell = frame.page.at(row, column);

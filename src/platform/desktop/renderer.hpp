@@ -28,12 +28,16 @@ struct BlinkPhase {
   friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
 };
 
-// The phase after `frames_shown` frames of the display tick.
+// The phase after `frames_shown` frames at the display's pace.
 BlinkPhase blink_phase_at(std::uint64_t frames_shown);
 
 // The phase with the parts that the frame does not show set to "shown", so that two
 // phases give the same image exactly when their effective phases are equal.
 BlinkPhase effective_phase(const Frame& frame, BlinkPhase phase);
+
+// Frames between the blink changes that the frame shows: the cursor's half cycle when it
+// blinks, else the blinking foregrounds' when there are any, else 0 (the image stays).
+std::uint64_t blink_half_cycle_frames(const Frame& frame);
 
 struct RgbImage {
   int width = 0;
