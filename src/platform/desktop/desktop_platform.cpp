@@ -45,6 +45,14 @@ gboolean ring_bell(gpointer) {
   return G_SOURCE_REMOVE;
 }
 
+cairo_rectangle_int_t bounding_box(const cairo_rectangle_int_t& a, const cairo_rectangle_int_t& b) {
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width);
+  const int bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
 // A source that fires once when its ready time comes; its callback sets the next one.
 gboolean dispatch_once(GSource* source, GSourceFunc callback, gpointer data) {
   g_source_set_ready_time(source, -1);
@@ -235,19 +243,24 @@ void DesktopPlatform::draw_changes(bool frame_changed, BlinkPhase raw_phase) {
     return;
   }
   // Only the cells whose look changed: mostly a typed character or the blinking cursor.
-  const Placement place = placement();
+  std::optional<cairo_rectangle_int_t> changed;  // in pixels of the image
   for (int row = 1; row <= shown_.page.rows(); ++row) {
     for (int column = 1; column <= kColumns; ++column) {
+      // A new blink phase of the same frame changes only the blinking cells and the cursor.
+      if (!frame_changed && !shown_.page.at(row, column).blink &&
+          (row != shown_.cursor_row || column != shown_.cursor_column)) {
+        continue;
+      }
       const CellLook look = cell_look(shown_, phase, row, column);
       if (look == cell_look(previous, previous_phase, row, column)) continue;
       render_cell(look, row, column, rgb_);
-      const int x = (column - 1) * kGlyphWidth;
-      const int y = (row - 1) * kGlyphHeight;
-      copy_to_surface(x, y, kGlyphWidth, kGlyphHeight);
-      gtk_widget_queue_draw_area(area_, place.left + x * place.scale, place.top + y * place.scale,
-                                 kGlyphWidth * place.scale, kGlyphHeight * place.scale);
+      const cairo_rectangle_int_t cell = {(column - 1) * kGlyphWidth, (row - 1) * kGlyphHeight,
+                                          kGlyphWidth, kGlyphHeight};
+      copy_to_surface(cell.x, cell.y, cell.width, cell.height);
+      changed = changed ? bounding_box(*changed, cell) : cell;
     }
   }
+  if (changed) paint_now(*changed);
 }
 
 void DesktopPlatform::copy_to_surface(int left, int top, int width, int height) {
@@ -336,19 +349,52 @@ gboolean DesktopPlatform::on_timer(gpointer self) {
   return G_SOURCE_CONTINUE;
 }
 
-gboolean DesktopPlatform::on_draw(GtkWidget*, cairo_t* cr, gpointer data) {
-  const auto& self = *static_cast<DesktopPlatform*>(data);
-  if (self.image_ == nullptr) return TRUE;
-  const Placement place = self.placement();
+void DesktopPlatform::paint(cairo_t* cr) const {
+  if (image_ == nullptr) return;
+  const Placement place = placement();
   if (place.left > 0 || place.top > 0) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
   }
   cairo_translate(cr, place.left, place.top);
   cairo_scale(cr, place.scale, place.scale);
-  cairo_set_source_surface(cr, self.image_, 0, 0);
+  cairo_set_source_surface(cr, image_, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
+}
+
+void DesktopPlatform::paint_now(const cairo_rectangle_int_t& part) {
+  const Placement place = placement();
+  const cairo_rectangle_int_t target = {place.left + part.x * place.scale,
+                                        place.top + part.y * place.scale, part.width * place.scale,
+                                        part.height * place.scale};
+  GdkWindow* area_window = gtk_widget_get_window(area_);
+  if (area_window == nullptr || !gtk_widget_is_drawable(area_)) {
+    gtk_widget_queue_draw_area(area_, target.x, target.y, target.width, target.height);
+    return;
+  }
+  // Just these pixels as the source: the whole image would go to the display server
+  // through shared memory, with a round trip each time.
+  unsigned char* data = cairo_image_surface_get_data(image_);
+  const int stride = cairo_image_surface_get_stride(image_);
+  cairo_surface_t* source = cairo_image_surface_create_for_data(
+      data + static_cast<std::ptrdiff_t>(part.y) * stride + part.x * 4, CAIRO_FORMAT_RGB24,
+      part.width, part.height, stride);
+  cairo_region_t* region = cairo_region_create_rectangle(&target);
+  GdkDrawingContext* context = gdk_window_begin_draw_frame(area_window, region);
+  cairo_t* cr = gdk_drawing_context_get_cairo_context(context);
+  cairo_translate(cr, target.x, target.y);
+  cairo_scale(cr, place.scale, place.scale);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  gdk_window_end_draw_frame(area_window, context);
+  cairo_region_destroy(region);
+  cairo_surface_destroy(source);
+}
+
+gboolean DesktopPlatform::on_draw(GtkWidget*, cairo_t* cr, gpointer data) {
+  static_cast<const DesktopPlatform*>(data)->paint(cr);
   return TRUE;
 }
 
