@@ -53,6 +53,16 @@ cairo_rectangle_int_t bounding_box(const cairo_rectangle_int_t& a, const cairo_r
   return {left, top, right - left, bottom - top};
 }
 
+// Paints the surface with its top left corner at (left, top), each pixel a square of scale
+// by scale.
+void paint_scaled(cairo_t* cr, cairo_surface_t* surface, int left, int top, int scale) {
+  cairo_translate(cr, left, top);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+}
+
 // A source that fires once when its ready time comes; its callback sets the next one.
 gboolean dispatch_once(GSource* source, GSourceFunc callback, gpointer data) {
   g_source_set_ready_time(source, -1);
@@ -349,20 +359,6 @@ gboolean DesktopPlatform::on_timer(gpointer self) {
   return G_SOURCE_CONTINUE;
 }
 
-void DesktopPlatform::paint(cairo_t* cr) const {
-  if (image_ == nullptr) return;
-  const Placement place = placement();
-  if (place.left > 0 || place.top > 0) {
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-  }
-  cairo_translate(cr, place.left, place.top);
-  cairo_scale(cr, place.scale, place.scale);
-  cairo_set_source_surface(cr, image_, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
-}
-
 void DesktopPlatform::paint_now(const cairo_rectangle_int_t& part) {
   const Placement place = placement();
   const cairo_rectangle_int_t target = {place.left + part.x * place.scale,
@@ -382,19 +378,22 @@ void DesktopPlatform::paint_now(const cairo_rectangle_int_t& part) {
       part.width, part.height, stride);
   cairo_region_t* region = cairo_region_create_rectangle(&target);
   GdkDrawingContext* context = gdk_window_begin_draw_frame(area_window, region);
-  cairo_t* cr = gdk_drawing_context_get_cairo_context(context);
-  cairo_translate(cr, target.x, target.y);
-  cairo_scale(cr, place.scale, place.scale);
-  cairo_set_source_surface(cr, source, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
+  paint_scaled(gdk_drawing_context_get_cairo_context(context), source, target.x, target.y,
+               place.scale);
   gdk_window_end_draw_frame(area_window, context);
   cairo_region_destroy(region);
   cairo_surface_destroy(source);
 }
 
 gboolean DesktopPlatform::on_draw(GtkWidget*, cairo_t* cr, gpointer data) {
-  static_cast<const DesktopPlatform*>(data)->paint(cr);
+  const auto& self = *static_cast<DesktopPlatform*>(data);
+  if (self.image_ == nullptr) return TRUE;
+  const Placement place = self.placement();
+  if (place.left > 0 || place.top > 0) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+  }
+  paint_scaled(cr, self.image_, place.left, place.top, place.scale);
   return TRUE;
 }
 

@@ -68,8 +68,6 @@ class DesktopPlatform final : public Platform {
   void refresh();
   void draw_changes(bool frame_changed, BlinkPhase raw_phase);
   void pause_changed();
-  // Draws the image, scaled and centred, on a cairo context of the drawing area.
-  void paint(cairo_t* cr) const;
   // Paints a rectangle of the image (in its pixels) at once, outside GTK's frame cycle.
   void paint_now(const cairo_rectangle_int_t& part);
   // Converts a rectangle of rgb_ into the window's image surface.
