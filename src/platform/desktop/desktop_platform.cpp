@@ -16,6 +16,8 @@ namespace zrvk {
 namespace {
 
 constexpr const char* kInitialTitle = "Untitled";
+// Larger changes go through GTK's frame cycle.
+constexpr int kPaintNowMostPixels = 16 * kGlyphWidth * kGlyphHeight;
 
 // Code page 437 lines to UTF-8, keeping the line breaks as line breaks.
 std::string lines_to_utf8(std::string_view text) {
@@ -53,14 +55,30 @@ cairo_rectangle_int_t bounding_box(const cairo_rectangle_int_t& a, const cairo_r
   return {left, top, right - left, bottom - top};
 }
 
-// Paints the surface with its top left corner at (left, top), each pixel a square of scale
-// by scale.
-void paint_scaled(cairo_t* cr, cairo_surface_t* surface, int left, int top, int scale) {
-  cairo_translate(cr, left, top);
-  cairo_scale(cr, scale, scale);
-  cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
+// Paints a rectangle of the image as rectangles of plain colour, one fill per colour. For a
+// few cells this is cheaper than sending their pixels, which goes through shared memory
+// and brings an event back.
+void fill_runs(cairo_t* cr, const RgbImage& image, const cairo_rectangle_int_t& part) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  for (const Rgb& colour : kPalette) {
+    bool any = false;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+      int x = part.x;
+      while (x < part.x + part.width) {
+        if (!(image.at(x, y) == colour)) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < part.x + part.width && image.at(x, y) == colour) ++x;
+        cairo_rectangle(cr, start, y, x - start, 1);
+        any = true;
+      }
+    }
+    if (!any) continue;
+    cairo_set_source_rgb(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+    cairo_fill(cr);
+  }
 }
 
 // A source that fires once when its ready time comes; its callback sets the next one.
@@ -365,24 +383,19 @@ void DesktopPlatform::paint_now(const cairo_rectangle_int_t& part) {
                                         place.top + part.y * place.scale, part.width * place.scale,
                                         part.height * place.scale};
   GdkWindow* area_window = gtk_widget_get_window(area_);
-  if (area_window == nullptr || !gtk_widget_is_drawable(area_)) {
+  if (area_window == nullptr || !gtk_widget_is_drawable(area_) ||
+      part.width * part.height > kPaintNowMostPixels) {
     gtk_widget_queue_draw_area(area_, target.x, target.y, target.width, target.height);
     return;
   }
-  // Just these pixels as the source: the whole image would go to the display server
-  // through shared memory, with a round trip each time.
-  unsigned char* data = cairo_image_surface_get_data(image_);
-  const int stride = cairo_image_surface_get_stride(image_);
-  cairo_surface_t* source = cairo_image_surface_create_for_data(
-      data + static_cast<std::ptrdiff_t>(part.y) * stride + part.x * 4, CAIRO_FORMAT_RGB24,
-      part.width, part.height, stride);
   cairo_region_t* region = cairo_region_create_rectangle(&target);
   GdkDrawingContext* context = gdk_window_begin_draw_frame(area_window, region);
-  paint_scaled(gdk_drawing_context_get_cairo_context(context), source, target.x, target.y,
-               place.scale);
+  cairo_t* cr = gdk_drawing_context_get_cairo_context(context);
+  cairo_translate(cr, place.left, place.top);
+  cairo_scale(cr, place.scale, place.scale);
+  fill_runs(cr, rgb_, part);
   gdk_window_end_draw_frame(area_window, context);
   cairo_region_destroy(region);
-  cairo_surface_destroy(source);
 }
 
 gboolean DesktopPlatform::on_draw(GtkWidget*, cairo_t* cr, gpointer data) {
@@ -393,7 +406,11 @@ gboolean DesktopPlatform::on_draw(GtkWidget*, cairo_t* cr, gpointer data) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
   }
-  paint_scaled(cr, self.image_, place.left, place.top, place.scale);
+  cairo_translate(cr, place.left, place.top);
+  cairo_scale(cr, place.scale, place.scale);
+  cairo_set_source_surface(cr, self.image_, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
   return TRUE;
 }
 

@@ -68,7 +68,9 @@ class DesktopPlatform final : public Platform {
   void refresh();
   void draw_changes(bool frame_changed, BlinkPhase raw_phase);
   void pause_changed();
-  // Paints a rectangle of the image (in its pixels) at once, outside GTK's frame cycle.
+  // Paints a rectangle of the image (in its pixels): a few cells at once, outside GTK's
+  // frame cycle, which costs several times more than they do (the blinking cursor alone
+  // would make that the idle window's cost); more through the frame cycle.
   void paint_now(const cairo_rectangle_int_t& part);
   // Converts a rectangle of rgb_ into the window's image surface.
   void copy_to_surface(int left, int top, int width, int height);
