@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/calculator_texts.hpp"
 #include "calculators/calculators.hpp"
 #include "numeric/numeric.hpp"
 #include "screen/read_number.hpp"
@@ -35,7 +36,6 @@ constexpr std::array<std::string_view, 7> kMenuOptions = {
     " 5. M (G/T) Evalution              ", " 6. About ZRVK                     ",
     " 7. Exit                           ",
 };
-constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
 
 // The declarations that follow the first clear_screen do nothing but their step check.
 constexpr int kDeclarationSteps = 37;
@@ -50,7 +50,7 @@ void about_screen(Program& p) {
   con.print_text(" Author: Ostrand", true);             p.step(65);
   con.set_colour(7);                                    p.step(66);
   con.place_cursor(25, 1);                              p.step(66);
-  con.print_text(kClosingLine, true);                   p.step(67);
+  con.print_text(calculator_texts::kClosingLine, true); p.step(67);
   con.set_colour(15);                                   p.step(68);
 }
 
