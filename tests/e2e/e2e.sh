@@ -3,7 +3,7 @@
 # openbox where it needs a window manager), runs the program in it, drives it with xdotool
 # as a user would, and checks what the user would see: window titles, sizes, the window's
 # image against the renderer's image of the same replay script, boxes and exit codes.
-# Exit status: 0 pass, 1 fail, 77 skipped (a calculator that has not been built yet).
+# Exit status: 0 pass, 1 fail.
 set -uo pipefail
 
 : "${ZRVK:?path of the program}" "${ZRVK_REPLAY:?path of zrvk-replay}"
@@ -41,10 +41,6 @@ fail() {
   echo "FAIL ($case_name): $*" >&2
   [ -s "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log" >&2
   exit 1
-}
-skip() {
-  echo "SKIP ($case_name): $*" >&2
-  exit 77
 }
 
 # wait_until SECONDS COMMAND...: polls the command every 50 ms.
@@ -216,7 +212,7 @@ error_box_title='Unhandled Error #5 - zrvk'
 
 error_box_case() {
   local answer=$1
-  replay_has "$calculator_5_script" "box: $error_box_title" || skip "calculator 5 is not built yet"
+  replay_has "$calculator_5_script" "box: $error_box_title" || fail "the replay of calculator 5 shows no error box"
   local box
   open_menu
   type_script "$calculator_5_script"
@@ -280,7 +276,7 @@ type x'
     ;;
 
   calculator_typed)
-    replay_has "$calculator_1_script" 'Calculation resu' || skip "calculator 1 is not built yet"
+    replay_has "$calculator_1_script" 'Calculation resu' || fail "the replay of calculator 1 shows no result"
     open_menu
     type_script "$calculator_1_script"
     expect_image "$window" "$calculator_1_script"
@@ -292,7 +288,7 @@ type x"
     ;;
 
   screen_switch)
-    replay_has "$calculator_3_script" 'screen: 80x30' || skip "calculator 3 is not built yet"
+    replay_has "$calculator_3_script" 'screen: 80x30' || fail "the replay of calculator 3 is not on the 80x30 screen"
     open_menu
     type_script "$(head -n1 <<<"$calculator_3_script")"
     expect_size "$window" 640x480
