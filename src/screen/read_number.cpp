@@ -286,7 +286,8 @@ constexpr std::size_t kTabWidth = 8;
 // refused character leaves no trace, and a scroll the longer text caused is undone.
 void redraw(Console& console, const Console::Snapshot& start, std::string_view text) {
   console.restore(start);
-  for (std::size_t k = 0; k < text.size(); ++k) console.write(text.substr(k, 1), false);
+  // One write leaves the cursor, wrap and held flag where writing it key by key would.
+  console.write(text, false);
 }
 
 template <typename T>
