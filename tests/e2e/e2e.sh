@@ -102,6 +102,16 @@ expect_size() {
   wait_until 5 has_size "$1" "$2" || fail "window size $(size_of "$1"), expected $2"
 }
 
+# What the window manager is told and shows of the window's size: the size hints, and the
+# frame it puts around the window.
+size_hints_of() { xprop -id "$1" WM_NORMAL_HINTS; }
+frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS; }
+has_size_hints() { [ "$(size_hints_of "$1")" = "$2" ]; }
+has_frame() { [ "$(frame_of "$1")" = "$2" ]; }
+expect_size_hints() {
+  wait_until 5 has_size_hints "$1" "$2" || fail "size hints $(size_hints_of "$1"), expected $2"
+}
+
 type_text() { xdotool type --delay 25 -- "$1"; }
 press() { xdotool key --delay 25 "$@"; }
 
@@ -338,6 +348,9 @@ type x"
 
   full_screen)
     open_menu wm
+    hints=$(size_hints_of "$window")
+    wait_until 5 sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '" || fail "no frame"
+    frame=$(frame_of "$window")
     press alt+Return
     expect_size "$window" 1280x1024
     # 1280 by 1024 holds the 640 by 400 image twice over, centred.
@@ -345,6 +358,30 @@ type x"
     press alt+Return
     expect_size "$window" 640x400
     expect_image "$window" ''
+    # As before: fixed, and framed as a window that cannot be resized.
+    expect_size_hints "$window" "$hints"
+    wait_until 5 has_frame "$window" "$frame" || fail "$(frame_of "$window"), expected $frame"
+    type_script 'enter 7'
+    expect_exit 0
+    ;;
+
+  full_screen_without_wm)
+    # Nothing can make the window full screen: it must stay fixed at each screen's size.
+    open_menu
+    hints=$(size_hints_of "$window")
+    press alt+Return
+    xdotool windowsize "$window" 800 600
+    expect_size "$window" 640x400
+    expect_size_hints "$window" "$hints"
+    type_script "$(head -n1 <<<"$calculator_3_script")"
+    expect_size "$window" 640x480
+    press alt+Return
+    type_script "$(tail -n +2 <<<"$calculator_3_script")"
+    expect_image "$window" "$calculator_3_script"
+    type_text x
+    expect_size "$window" 640x400
+    expect_image "$window" "$calculator_3_script
+type x"
     type_script 'enter 7'
     expect_exit 0
     ;;

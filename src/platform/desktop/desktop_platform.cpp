@@ -1,5 +1,9 @@
 #include "platform/desktop/desktop_platform.hpp"
 
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -79,6 +83,20 @@ void fill_runs(cairo_t* cr, const RgbImage& image, const cairo_rectangle_int_t& 
     cairo_set_source_rgb(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
     cairo_fill(cr);
   }
+}
+
+// Whether a window manager runs that makes windows full screen: without one a request
+// changes nothing, and the window must not behave as if it had.
+bool window_manager_can_full_screen(GtkWidget* window) {
+#ifdef GDK_WINDOWING_X11
+  GdkScreen* screen = gtk_widget_get_screen(window);
+  if (GDK_IS_X11_SCREEN(screen)) {
+    return gdk_x11_screen_supports_net_wm_hint(
+               screen, gdk_atom_intern_static_string("_NET_WM_STATE_FULLSCREEN")) != FALSE;
+  }
+#endif
+  static_cast<void>(window);
+  return true;
 }
 
 // A source that fires once when its ready time comes; its callback sets the next one.
@@ -319,28 +337,36 @@ DesktopPlatform::Placement DesktopPlatform::placement() const {
 
 void DesktopPlatform::fit_window_to_image() {
   gtk_widget_set_size_request(area_, rgb_.width, rgb_.height);
-  if (full_screen_ || actually_full_screen_) return;
+  if (full_screen_ || full_screen_asked_) return;
   gtk_window_resize(GTK_WINDOW(window_), rgb_.width, rgb_.height);
   if (GdkWindow* gdk_window = gtk_widget_get_window(window_)) {
     gdk_window_resize(gdk_window, rgb_.width, rgb_.height);
   }
 }
 
+void DesktopPlatform::fix_window_size() {
+  gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+  // GTK hands the window manager the new hints only at its next layout; this lays out now,
+  // so that they go ahead of any request that follows.
+  gtk_container_check_resize(GTK_CONTAINER(window_));
+}
+
 void DesktopPlatform::toggle_full_screen() {
-  if (!full_screen_) {
-    full_screen_ = true;
-    // A window that is not resizable cannot be made full screen by the window manager.
-    gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
-    gtk_window_fullscreen(GTK_WINDOW(window_));
+  if (full_screen_) {
+    // Fixed before the window manager restores the window, so that it gives back the frame
+    // of a fixed window: hints that change after the restore leave the frame as it is (a
+    // resize handle on a window that cannot be resized).
+    fix_window_size();
+    gtk_window_unfullscreen(GTK_WINDOW(window_));
     return;
   }
-  full_screen_ = false;
-  gtk_window_unfullscreen(GTK_WINDOW(window_));
-  // Without a window manager nothing changed state: fix the size at once.
-  if (!actually_full_screen_) {
-    gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
-    fit_window_to_image();
-  }
+  // Without a window manager that does it nothing becomes full screen, so the window stays
+  // fixed at the screen's size.
+  if (!window_manager_can_full_screen(window_)) return;
+  full_screen_asked_ = true;
+  // A window that is not resizable cannot be made full screen by the window manager.
+  gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
+  gtk_window_fullscreen(GTK_WINDOW(window_));
 }
 
 void DesktopPlatform::answer_box(std::optional<BoxButton> button) {
@@ -437,7 +463,7 @@ gboolean DesktopPlatform::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
 
 gboolean DesktopPlatform::on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
   auto& self = *static_cast<DesktopPlatform*>(data);
-  if (self.full_screen_ || self.actually_full_screen_ || self.image_ == nullptr) return FALSE;
+  if (self.full_screen_ || self.full_screen_asked_ || self.image_ == nullptr) return FALSE;
   // Without a window manager nothing else refuses a resize: undo it.
   if (event->width != self.rgb_.width || event->height != self.rgb_.height) {
     gdk_window_resize(event->window, self.rgb_.width, self.rgb_.height);
@@ -448,11 +474,11 @@ gboolean DesktopPlatform::on_configure(GtkWidget*, GdkEventConfigure* event, gpo
 gboolean DesktopPlatform::on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
   auto& self = *static_cast<DesktopPlatform*>(data);
   if ((event->changed_mask & GDK_WINDOW_STATE_FULLSCREEN) == 0) return FALSE;
-  self.actually_full_screen_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
-  if (!self.actually_full_screen_) {
+  self.full_screen_asked_ = false;
+  self.full_screen_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  if (!self.full_screen_) {
     // Left full screen, by Alt+Enter or by the window manager.
-    self.full_screen_ = false;
-    gtk_window_set_resizable(GTK_WINDOW(self.window_), FALSE);
+    self.fix_window_size();
     self.fit_window_to_image();
   }
   return FALSE;

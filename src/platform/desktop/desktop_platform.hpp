@@ -77,6 +77,10 @@ class DesktopPlatform final : public Platform {
   // Where the image goes in the drawing area: scaled by whole pixels and centred.
   Placement placement() const;
   void fit_window_to_image();
+  // Not resizable, at the image's size.
+  void fix_window_size();
+  // Asks the window manager for the other display mode; the window-state events tell
+  // whether it happened.
   void toggle_full_screen();
 
   static gboolean on_frame_waiting(gpointer self);
@@ -115,10 +119,10 @@ class DesktopPlatform final : public Platform {
   Frame previous_;                      // the one before it
   std::uint64_t blink_half_cycle_ = 0;  // of shown_
   BlinkPhase shown_phase_;
-  RgbImage rgb_;                       // the image of shown_
-  cairo_surface_t* image_ = nullptr;   // the same, as the window draws it
-  bool full_screen_ = false;           // wanted: Alt+Enter asked for it
-  bool actually_full_screen_ = false;  // as the window manager reports it
+  RgbImage rgb_;                      // the image of shown_
+  cairo_surface_t* image_ = nullptr;  // the same, as the window draws it
+  bool full_screen_ = false;          // as the window manager reports it
+  bool full_screen_asked_ = false;    // asked of the window manager, not yet reported
 };
 
 // argv[0] less everything up to its last slash or backslash.
