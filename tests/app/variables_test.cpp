@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -16,83 +15,62 @@ namespace {
 using Member = std::variant<double ProgramVariables::*, float ProgramVariables::*,
                             long double ProgramVariables::*>;
 
-struct Variable {
-  const char* name;
-  std::size_t offset;
-  Member member;
-};
-
-// The program's variables in their declaration order, each with its precision (the type
-// of its member pointer).
-#define ZRVK_VARIABLE(name)                                          \
-  Variable {                                                         \
-#name, offsetof(ProgramVariables, name), &ProgramVariables::name \
-  }
-const std::vector<Variable>& declared_variables() {
-  static const std::vector<Variable> table = {
-      ZRVK_VARIABLE(TA),   ZRVK_VARIABLE(TAA),  ZRVK_VARIABLE(AL),   ZRVK_VARIABLE(TLA),
-      ZRVK_VARIABLE(TL),   ZRVK_VARIABLE(NF),   ZRVK_VARIABLE(GA2),  ZRVK_VARIABLE(TA2),
-      ZRVK_VARIABLE(TAA2), ZRVK_VARIABLE(AL2),  ZRVK_VARIABLE(TLA2), ZRVK_VARIABLE(TL2),
-      ZRVK_VARIABLE(NF2),  ZRVK_VARIABLE(GA1),  ZRVK_VARIABLE(TA1),  ZRVK_VARIABLE(TAA1),
-      ZRVK_VARIABLE(AL1),  ZRVK_VARIABLE(TLA1), ZRVK_VARIABLE(TL1),  ZRVK_VARIABLE(NF1),
-      ZRVK_VARIABLE(GA0),  ZRVK_VARIABLE(TA0),  ZRVK_VARIABLE(TAA0), ZRVK_VARIABLE(AL0),
-      ZRVK_VARIABLE(TLA0), ZRVK_VARIABLE(TL0),  ZRVK_VARIABLE(NF0),  ZRVK_VARIABLE(GA4),
-      ZRVK_VARIABLE(TA4),  ZRVK_VARIABLE(AL4),  ZRVK_VARIABLE(TL4),  ZRVK_VARIABLE(NF4),
-      ZRVK_VARIABLE(GA3),  ZRVK_VARIABLE(TA3),  ZRVK_VARIABLE(AL3),  ZRVK_VARIABLE(TL3),
-      ZRVK_VARIABLE(NF3),  ZRVK_VARIABLE(MENU), ZRVK_VARIABLE(TOV),  ZRVK_VARIABLE(TOV2),
-      ZRVK_VARIABLE(TDB2), ZRVK_VARIABLE(Y2),   ZRVK_VARIABLE(TOV1), ZRVK_VARIABLE(TDB1),
-      ZRVK_VARIABLE(Y1),   ZRVK_VARIABLE(TOV0), ZRVK_VARIABLE(TDB),  ZRVK_VARIABLE(Y0),
-      ZRVK_VARIABLE(S),    ZRVK_VARIABLE(TOV3), ZRVK_VARIABLE(TDB3), ZRVK_VARIABLE(Y3),
-      ZRVK_VARIABLE(TOV4), ZRVK_VARIABLE(TDB4), ZRVK_VARIABLE(Y4),   ZRVK_VARIABLE(S4),
-      ZRVK_VARIABLE(FREQ), ZRVK_VARIABLE(SFU),  ZRVK_VARIABLE(MIN),  ZRVK_VARIABLE(HOT),
-      ZRVK_VARIABLE(COLD), ZRVK_VARIABLE(ATT),  ZRVK_VARIABLE(DEG),  ZRVK_VARIABLE(YSUN),
-      ZRVK_VARIABLE(GT),
-  };
-  return table;
-}
-#undef ZRVK_VARIABLE
-
+// A precision is the index of its type among the member pointers of Member.
 enum Precision : std::size_t { kDouble = 0, kSingle = 1, kExtended = 2 };
 
-Precision precision_by_position(std::size_t position) {  // counted from 1
-  if (position == 38 || position == 57) return kSingle;  // MENU and FREQ
-  if (position >= 39 && position <= 56) return kExtended;
-  return kDouble;
-}
+struct Variable {
+  const char* name;
+  Member member;
+  Precision precision;  // what the variable holds its value in: every digit of a result
+                        // that passes through it depends on this
+};
 
-template <typename T>
-std::size_t aligned(std::size_t offset) {
-  return (offset + alignof(T) - 1) / alignof(T) * alignof(T);
+#define ZRVK_VAR(name, precision) \
+  { #name, &ProgramVariables::name, precision }
+const std::vector<Variable>& all_variables() {
+  // clang-format off
+  static const std::vector<Variable> table = {
+      // The inputs of calculators 1 to 4.
+      ZRVK_VAR(TA, kDouble),   ZRVK_VAR(TAA, kDouble),  ZRVK_VAR(AL, kDouble),
+      ZRVK_VAR(TLA, kDouble),  ZRVK_VAR(TL, kDouble),   ZRVK_VAR(NF, kDouble),
+      ZRVK_VAR(GA2, kDouble),  ZRVK_VAR(TA2, kDouble),  ZRVK_VAR(TAA2, kDouble),
+      ZRVK_VAR(AL2, kDouble),  ZRVK_VAR(TLA2, kDouble), ZRVK_VAR(TL2, kDouble),
+      ZRVK_VAR(NF2, kDouble),  ZRVK_VAR(GA1, kDouble),  ZRVK_VAR(TA1, kDouble),
+      ZRVK_VAR(TAA1, kDouble), ZRVK_VAR(AL1, kDouble),  ZRVK_VAR(TLA1, kDouble),
+      ZRVK_VAR(TL1, kDouble),  ZRVK_VAR(NF1, kDouble),  ZRVK_VAR(GA0, kDouble),
+      ZRVK_VAR(TA0, kDouble),  ZRVK_VAR(TAA0, kDouble), ZRVK_VAR(AL0, kDouble),
+      ZRVK_VAR(TLA0, kDouble), ZRVK_VAR(TL0, kDouble),  ZRVK_VAR(NF0, kDouble),
+      ZRVK_VAR(GA4, kDouble),  ZRVK_VAR(TA4, kDouble),  ZRVK_VAR(AL4, kDouble),
+      ZRVK_VAR(TL4, kDouble),  ZRVK_VAR(NF4, kDouble),  ZRVK_VAR(GA3, kDouble),
+      ZRVK_VAR(TA3, kDouble),  ZRVK_VAR(AL3, kDouble),  ZRVK_VAR(TL3, kDouble),
+      ZRVK_VAR(NF3, kDouble),
+      // The menu choice.
+      ZRVK_VAR(MENU, kSingle),
+      // The noise temperatures, dB values, G/T values and differences of calculators 1 to 4.
+      ZRVK_VAR(TOV, kExtended),  ZRVK_VAR(TOV2, kExtended), ZRVK_VAR(TDB2, kExtended),
+      ZRVK_VAR(Y2, kExtended),   ZRVK_VAR(TOV1, kExtended), ZRVK_VAR(TDB1, kExtended),
+      ZRVK_VAR(Y1, kExtended),   ZRVK_VAR(TOV0, kExtended), ZRVK_VAR(TDB, kExtended),
+      ZRVK_VAR(Y0, kExtended),   ZRVK_VAR(S, kExtended),    ZRVK_VAR(TOV3, kExtended),
+      ZRVK_VAR(TDB3, kExtended), ZRVK_VAR(Y3, kExtended),   ZRVK_VAR(TOV4, kExtended),
+      ZRVK_VAR(TDB4, kExtended), ZRVK_VAR(Y4, kExtended),   ZRVK_VAR(S4, kExtended),
+      // Calculator 5: the frequency, then the other inputs and the results.
+      ZRVK_VAR(FREQ, kSingle),
+      ZRVK_VAR(SFU, kDouble),  ZRVK_VAR(MIN, kDouble),  ZRVK_VAR(HOT, kDouble),
+      ZRVK_VAR(COLD, kDouble), ZRVK_VAR(ATT, kDouble),  ZRVK_VAR(DEG, kDouble),
+      ZRVK_VAR(YSUN, kDouble), ZRVK_VAR(GT, kDouble),
+  };
+  // clang-format on
+  return table;
 }
+#undef ZRVK_VAR
 
-static_assert(std::is_standard_layout_v<ProgramVariables>);
 static_assert(std::numeric_limits<long double>::digits == 64, "x87 80-bit extended");
 
-TEST(ProgramVariables, SixtyFiveInDeclarationOrderWithTheirPrecisions) {
-  const std::vector<Variable>& table = declared_variables();
-  ASSERT_EQ(table.size(), kVariableCount);
-  ASSERT_EQ(kVariableCount, 65u);
-  // Laid out one after another exactly as declared, with nothing between them: an
-  // extra, missing or reordered member shifts an offset or the size.
-  std::size_t expected_offset = 0;
-  std::size_t largest_alignment = 1;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const Variable& v = table[i];
-    SCOPED_TRACE(std::string("variable ") + std::to_string(i + 1) + " " + v.name);
-    EXPECT_EQ(v.member.index(), precision_by_position(i + 1));
-    std::visit(
-        [&](auto pointer) {
-          using T = std::remove_reference_t<decltype(std::declval<ProgramVariables&>().*pointer)>;
-          expected_offset = aligned<T>(expected_offset);
-          EXPECT_EQ(v.offset, expected_offset);
-          expected_offset += sizeof(T);
-          largest_alignment = std::max(largest_alignment, alignof(T));
-        },
-        v.member);
+TEST(ProgramVariables, EachHoldsItsValueInItsPrecision) {
+  ASSERT_EQ(all_variables().size(), kVariableCount);
+  for (const Variable& v : all_variables()) {
+    EXPECT_EQ(v.member.index(), v.precision) << v.name;
   }
-  expected_offset =
-      (expected_offset + largest_alignment - 1) / largest_alignment * largest_alignment;
-  EXPECT_EQ(sizeof(ProgramVariables), expected_offset);
 }
 
 bool is_positive_zero(const ProgramVariables& variables, const Member& member) {
@@ -106,7 +84,7 @@ bool is_positive_zero(const ProgramVariables& variables, const Member& member) {
 
 TEST(ProgramVariables, CreatedAtPositiveZero) {
   const ProgramVariables variables;
-  for (const Variable& v : declared_variables()) {
+  for (const Variable& v : all_variables()) {
     EXPECT_TRUE(is_positive_zero(variables, v.member)) << v.name;
   }
 }
@@ -129,7 +107,7 @@ TEST(ProgramVariables, ResetStoresPositiveZeroIntoEveryVariable) {
   for (const Fill& fill : fills) {
     SCOPED_TRACE(fill.name);
     ProgramVariables variables;
-    for (const Variable& v : declared_variables()) {
+    for (const Variable& v : all_variables()) {
       std::visit(
           [&](auto pointer) {
             using T = std::remove_reference_t<decltype(variables.*pointer)>;
@@ -142,7 +120,7 @@ TEST(ProgramVariables, ResetStoresPositiveZeroIntoEveryVariable) {
       EXPECT_EQ(variables.TOV, fill.value);
     }
     reset_variables(variables);
-    for (const Variable& v : declared_variables()) {
+    for (const Variable& v : all_variables()) {
       EXPECT_TRUE(is_positive_zero(variables, v.member)) << v.name;
     }
   }

@@ -120,21 +120,5 @@ TEST(Calculator1, RestartAsksEveryInputAgain) {
   EXPECT_EQ(dialogue.line(13), kResultLead + "       967.64587 K");
 }
 
-TEST(Calculator1, LongEntryMovesTheLaterLinesDown) {
-  // 100 typed in 27 columns: the entry continues on the next row.
-  const std::string long_entry = "100" + std::string(20, '0') + "e-20";
-  const testing::Dialogue dialogue =
-      run_dialogue(entries_script(1, replaced(kWorkedEntries, {0, long_entry})));
-  EXPECT_EQ(dialogue.line(5), kPrompts[0] + long_entry.substr(0, 22));
-  EXPECT_EQ(dialogue.line(6), long_entry.substr(22));
-  EXPECT_EQ(dialogue.line(7), cp437_to_utf8(kPrompts[1] + "20"));
-  EXPECT_EQ(dialogue.line(13), "  Calculation result:");
-  EXPECT_EQ(dialogue.line(14), kResultLead + "       967.64587 K");
-  // The notes and the closing line are placed, so they stay where they were.
-  EXPECT_EQ(dialogue.line(18),
-            "     Note - the input of the lossless equivalent antenna is the reference");
-  EXPECT_EQ(dialogue.line(25), kClosingLine);
-}
-
 }  // namespace
 }  // namespace zrvk

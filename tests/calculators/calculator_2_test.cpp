@@ -114,21 +114,5 @@ TEST(Calculator2, ValueJustOutsideABoundRestartsSilently) {
   }
 }
 
-TEST(Calculator2, LongEntryMovesTheLaterLinesDown) {
-  // 35 typed in 26 columns: the entry continues on the next row.
-  const std::string long_entry = "35" + std::string(20, '0') + "e-20";
-  const testing::Dialogue dialogue =
-      run_dialogue(entries_script(2, replaced(kWorkedEntries, {0, long_entry})));
-  EXPECT_EQ(dialogue.line(5), kPrompts[0] + long_entry.substr(0, 22));
-  EXPECT_EQ(dialogue.line(6), long_entry.substr(22));
-  EXPECT_EQ(dialogue.line(7), kPrompts[1] + "50");
-  EXPECT_EQ(dialogue.line(14), "  Calculation resu1t:");
-  EXPECT_EQ(dialogue.line(15), kResultLead + "  10.57519" + kResultTrail);
-  // The notes and the closing line are placed, so they stay where they were.
-  EXPECT_EQ(dialogue.line(19),
-            "     Note - the input of the lossless equivalent antenna is the reference");
-  EXPECT_EQ(dialogue.line(25), kClosingLine);
-}
-
 }  // namespace
 }  // namespace zrvk

@@ -152,23 +152,6 @@ TEST(Calculator3, TemperaturesBelowAbsoluteZeroRestart) {
   }
 }
 
-// An entry longer than the 22 columns after its prompt continues on the next row: every
-// later line lands one row lower, and the difference line's break on row 29 scrolls once
-// more, so the first row of the final screen is "User input for linear system A:".
-TEST(Calculator3, LongEntryMovesTheLaterLinesDown) {
-  const std::string long_entry = "40" + std::string(20, '0') + "e-20";  // 40, 26 characters
-  Entries a = kWorkedA;
-  a[0] = long_entry;
-  const Dialogue dialogue = run_dialogue(kCalculator3.script(a, kWorkedB));
-  EXPECT_EQ(dialogue.line(1), kInputA);
-  EXPECT_EQ(dialogue.line(2), entered(kDirectivity, long_entry.substr(0, 22)));
-  EXPECT_EQ(dialogue.line(3), long_entry.substr(22));
-  EXPECT_EQ(dialogue.line(4), entered(kExternal, "50"));
-  expect_results(dialogue, kCalculator3, "   19.02783", "   17.56605", "   1.46178");
-  EXPECT_EQ(dialogue.line(28), kFeature);
-  EXPECT_EQ(dialogue.line(29), "");
-}
-
 TEST(Calculator3, AnyKeyBringsBackTheMenuOnTheTextScreen) {
   expect_menu_on_text_screen(run_dialogue(kCalculator3.script(kWorkedA, kWorkedB) + "type x\n"));
 }

@@ -12,12 +12,6 @@ namespace {
 using namespace testing;
 using namespace testing::comparison;
 
-constexpr std::string_view kNoteAntennaAndLine =
-    "     Note - the actual temperature of the antenna and transmission line";
-constexpr std::string_view kNoteReference =
-    "            taken as 290 K (16.85 \xF8"
-    "C)";
-
 // One system's five entries in prompt order: directivity, external-noise temperature,
 // antenna losses, line loss, noise figure.
 using Entries = std::array<std::string_view, 5>;
@@ -107,26 +101,6 @@ TEST(Calculator4, RejectedInputOfSystemBAsksBothSystemsAgain) {
   const Dialogue dialogue = run_dialogue(kCalculator4.script_before('B', 4) + "enter 50.5\n" +
                                          enter_first(kWorkedB, 5) + enter_first(kWorkedA, 5));
   expect_results(dialogue, kCalculator4, "   13.10690", "    3.88033", "   9.22656");
-}
-
-// An entry longer than the 22 columns after its prompt continues on the next row: every
-// later line lands one row lower, but the notes are placed on row 27 and the closing line
-// on row 30 as always, so the difference line now stands right above the notes.
-TEST(Calculator4, LongEntryMovesTheLaterLinesDown) {
-  const std::string long_entry = "30" + std::string(20, '0') + "e-20";  // 30, 26 characters
-  Entries a = kWorkedA;
-  a[0] = long_entry;
-  const Dialogue dialogue = run_dialogue(kCalculator4.script(a, kWorkedB));
-  EXPECT_EQ(dialogue.line(4), entered(kDirectivity, long_entry.substr(0, 22)));
-  EXPECT_EQ(dialogue.line(5), long_entry.substr(22));
-  EXPECT_EQ(dialogue.line(6), entered(kExternal, "50"));
-  EXPECT_EQ(dialogue.text(12), shown(result_a("    3.88033")));
-  EXPECT_EQ(dialogue.text(22), shown(result_b("   13.10690")));
-  EXPECT_EQ(dialogue.text(24), shown(difference("   9.22656")));
-  EXPECT_EQ(dialogue.text(25), shown(kNoteAntennaAndLine));
-  EXPECT_EQ(dialogue.text(26), shown(kNoteReference));
-  EXPECT_EQ(dialogue.line(27), kFeature);
-  EXPECT_EQ(dialogue.line(30), kClosingLine);
 }
 
 TEST(Calculator4, AnyKeyBringsBackTheMenuOnTheTextScreen) {

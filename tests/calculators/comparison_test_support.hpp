@@ -41,6 +41,12 @@ inline constexpr std::string_view kResultB = "  Calculation result for linear sy
 inline constexpr std::string_view kFeature =
     "  Feature - the signal to noise ratio SNR (S/N) is proportional to M (G/T).";
 inline constexpr std::string_view kClosingLine = "  Press any key to return back to menu";
+// Calculator 4's notes.
+inline constexpr std::string_view kNoteAntennaAndLine =
+    "     Note - the actual temperature of the antenna and transmission line";
+inline constexpr std::string_view kNoteReference =
+    "            taken as 290 K (16.85 \xF8"
+    "C)";
 inline constexpr std::string_view kMenuTitle = "Zorvak ZRVK, v. 1.1";
 
 // The result lines of system A (two trailing blanks), of system B (one) and of the

@@ -106,15 +106,6 @@ TEST(DesktopKeys, EveryRowOfTheKeyTable) {
       {"Alt+Shift+1", {GDK_KEY_exclam, kAlt | kShift, kc(2)}, extended(120)},
       {"Alt+9", {GDK_KEY_9, kAlt, kc(10)}, extended(128)},
       {"Alt+0", {GDK_KEY_0, kAlt, kc(11)}, extended(129)},
-      // F11 and F12 (F1 to F10 and the cursor block follow in their own tables).
-      {"F11", {GDK_KEY_F11, 0, kc(87)}, extended(133)},
-      {"F12", {GDK_KEY_F12, 0, kc(88)}, extended(134)},
-      {"Shift+F11", {GDK_KEY_F11, kShift, kc(87)}, extended(133)},
-      {"Shift+F12", {GDK_KEY_F12, kShift, kc(88)}, extended(134)},
-      {"Ctrl+F11", {GDK_KEY_F11, kCtrl, kc(87)}, extended(137)},
-      {"Ctrl+F12", {GDK_KEY_F12, kCtrl, kc(88)}, extended(138)},
-      {"Alt+F11", {GDK_KEY_F11, kAlt, kc(87)}, extended(139)},
-      {"Alt+F12", {GDK_KEY_F12, kAlt, kc(88)}, extended(140)},
       // Modifiers and locks alone: nothing at all.
       {"Shift alone", {GDK_KEY_Shift_L, 0, kc(42)}, kNothing},
       {"right Ctrl alone", {GDK_KEY_Control_R, 0, 105}, kNothing},
@@ -138,50 +129,67 @@ TEST(DesktopKeys, EveryRowOfTheKeyTable) {
   for (const Case& c : cases) check(c);
 }
 
-TEST(DesktopKeys, FunctionKeysInAllFourColumns) {
-  struct Column {
-    const char* prefix;
-    unsigned state;
-    int first_scan;
-  };
-  const Column columns[] = {
-      {"", 0, 59}, {"Shift+", kShift, 84}, {"Ctrl+", kCtrl, 94}, {"Alt+", kAlt, 104}};
-  for (const Column& column : columns) {
-    for (unsigned n = 0; n < 10; ++n) {
-      // Alt+F4 is the stop request, not a key.
-      if (column.state == kAlt && n == 3) continue;
-      check({std::string(column.prefix) + "F" + std::to_string(n + 1),
-             {GDK_KEY_F1 + n, column.state, kc(59 + n)},
-             extended(column.first_scan + static_cast<int>(n))});
-    }
-  }
+std::string describe(const HostKey& key) {
+  return "key " + std::to_string(static_cast<int>(key.key)) + " character " +
+         std::to_string(key.character) + (key.modifiers.shift ? " Shift" : "") +
+         (key.modifiers.ctrl ? " Ctrl" : "") + (key.modifiers.alt ? " Alt" : "");
 }
 
-TEST(DesktopKeys, CursorBlockAndItsKeypadTwinsInAllFourColumns) {
+// F1 to F12, the cursor block and its keypad twins (Num Lock off) reach their rows of the
+// key table; what each row makes in each column is the key table's own tests.
+TEST(DesktopKeys, FunctionAndCursorKeysReachTheirRows) {
+  for (unsigned n = 0; n < 12; ++n) {
+    // F11 and F12 came later and stand apart from F1 to F10 in the PC scan codes.
+    const HostKeyEvent event{GDK_KEY_F1 + n, 0, n < 10 ? kc(59 + n) : kc(87 + n - 10)};
+    const HostKey expected{static_cast<Key>(static_cast<unsigned>(Key::kF1) + n), 0, {}};
+    EXPECT_EQ(describe(host_key(event)), describe(expected)) << "F" << n + 1;
+  }
   struct Row {
     const char* name;
     unsigned keyval, keypad_keyval, keycode;
-    int normal, ctrl, alt;  // Shift gives the normal code
+    Key key;
   };
   const Row rows[] = {
-      {"Home", GDK_KEY_Home, GDK_KEY_KP_Home, 110, 71, 119, 151},
-      {"Up", GDK_KEY_Up, GDK_KEY_KP_Up, 111, 72, 141, 152},
-      {"Page Up", GDK_KEY_Page_Up, GDK_KEY_KP_Page_Up, 112, 73, 132, 153},
-      {"Left", GDK_KEY_Left, GDK_KEY_KP_Left, 113, 75, 115, 155},
-      {"Right", GDK_KEY_Right, GDK_KEY_KP_Right, 114, 77, 116, 157},
-      {"End", GDK_KEY_End, GDK_KEY_KP_End, 115, 79, 117, 159},
-      {"Down", GDK_KEY_Down, GDK_KEY_KP_Down, 116, 80, 145, 160},
-      {"Page Down", GDK_KEY_Page_Down, GDK_KEY_KP_Page_Down, 117, 81, 118, 161},
-      {"Insert", GDK_KEY_Insert, GDK_KEY_KP_Insert, 118, 82, 146, 162},
-      {"Delete", GDK_KEY_Delete, GDK_KEY_KP_Delete, 119, 83, 147, 163},
+      {"Home", GDK_KEY_Home, GDK_KEY_KP_Home, 110, Key::kHome},
+      {"Up", GDK_KEY_Up, GDK_KEY_KP_Up, 111, Key::kUp},
+      {"Page Up", GDK_KEY_Page_Up, GDK_KEY_KP_Page_Up, 112, Key::kPageUp},
+      {"Left", GDK_KEY_Left, GDK_KEY_KP_Left, 113, Key::kLeft},
+      {"Right", GDK_KEY_Right, GDK_KEY_KP_Right, 114, Key::kRight},
+      {"End", GDK_KEY_End, GDK_KEY_KP_End, 115, Key::kEnd},
+      {"Down", GDK_KEY_Down, GDK_KEY_KP_Down, 116, Key::kDown},
+      {"Page Down", GDK_KEY_Page_Down, GDK_KEY_KP_Page_Down, 117, Key::kPageDown},
+      {"Insert", GDK_KEY_Insert, GDK_KEY_KP_Insert, 118, Key::kInsert},
+      {"Delete", GDK_KEY_Delete, GDK_KEY_KP_Delete, 119, Key::kDelete},
   };
   for (const Row& row : rows) {
-    const std::string name = row.name;
-    check({name, {row.keyval, 0, row.keycode}, extended(row.normal)});
-    check({"Shift+" + name, {row.keyval, kShift, row.keycode}, extended(row.normal)});
-    check({"Ctrl+" + name, {row.keyval, kCtrl, row.keycode}, extended(row.ctrl)});
-    check({"Alt+" + name, {row.keyval, kAlt, row.keycode}, extended(row.alt)});
-    check({"keypad " + name, {row.keypad_keyval, 0, 0}, extended(row.normal)});
+    const HostKey expected{row.key, 0, {}};
+    EXPECT_EQ(describe(host_key({row.keyval, 0, row.keycode})), describe(expected)) << row.name;
+    EXPECT_EQ(describe(host_key({row.keypad_keyval, 0, 0})), describe(expected))
+        << "keypad " << row.name;
+  }
+}
+
+// The modifier mask picks the column of the key table: Shift, Ctrl and Alt count; the locks
+// do not.
+TEST(DesktopKeys, ModifierMasksPickTheColumn) {
+  struct Case {
+    const char* name;
+    unsigned state;
+    Modifiers modifiers;
+  };
+  const Case cases[] = {
+      {"none", 0, {}},
+      {"Shift", kShift, {.shift = true}},
+      {"Ctrl", kCtrl, {.ctrl = true}},
+      {"Alt", kAlt, {.alt = true}},
+      {"Ctrl+Alt+Shift", kCtrl | kAlt | kShift, {.shift = true, .ctrl = true, .alt = true}},
+      {"Num Lock on", kNumLockOn, {}},
+      {"Caps Lock on", GDK_LOCK_MASK, {}},
+      {"Alt with Num Lock on", kAlt | kNumLockOn, {.alt = true}},
+  };
+  for (const Case& c : cases) {
+    const HostKey expected{Key::kF5, 0, c.modifiers};
+    EXPECT_EQ(describe(host_key({GDK_KEY_F5, c.state, kc(63)})), describe(expected)) << c.name;
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "platform/desktop/font.hpp"
 
 namespace zrvk {
@@ -31,26 +34,50 @@ Frame graphics_frame() {
   return frame;
 }
 
-TEST(Palette, HoldsTheSixteenColours) {
-  const std::array<Rgb, 16> expected = {{
-      {0x00, 0x00, 0x00},
-      {0x00, 0x00, 0xAA},
-      {0x00, 0xAA, 0x00},
-      {0x00, 0xAA, 0xAA},
-      {0xAA, 0x00, 0x00},
-      {0xAA, 0x00, 0xAA},
-      {0xAA, 0x55, 0x00},
-      {0xAA, 0xAA, 0xAA},
-      {0x55, 0x55, 0x55},
-      {0x55, 0x55, 0xFF},
-      {0x55, 0xFF, 0x55},
-      {0x55, 0xFF, 0xFF},
-      {0xFF, 0x55, 0x55},
-      {0xFF, 0x55, 0xFF},
-      {0xFF, 0xFF, 0x55},
-      {0xFF, 0xFF, 0xFF},
-  }};
-  EXPECT_EQ(kPalette, expected);
+std::string hex(const Rgb& colour) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02X %02X %02X", unsigned{colour.red}, unsigned{colour.green},
+                unsigned{colour.blue});
+  return text;
+}
+
+// What the user sees of each colour number: a full block in it as the foreground, and a blank
+// on it as the background, on both screens (the text screen's backgrounds are 0 to 7).
+TEST(Palette, EachColourNumberShowsItsColourOnBothScreens) {
+  struct Case {
+    std::uint8_t number;
+    const char* name;
+    const char* rgb;
+  };
+  const Case cases[] = {
+      {0, "black", "00 00 00"},        {1, "blue", "00 00 AA"},
+      {2, "green", "00 AA 00"},        {3, "cyan", "00 AA AA"},
+      {4, "red", "AA 00 00"},          {5, "magenta", "AA 00 AA"},
+      {6, "brown", "AA 55 00"},        {7, "grey", "AA AA AA"},
+      {8, "dark grey", "55 55 55"},    {9, "light blue", "55 55 FF"},
+      {10, "light green", "55 FF 55"}, {11, "light cyan", "55 FF FF"},
+      {12, "light red", "FF 55 55"},   {13, "light magenta", "FF 55 FF"},
+      {14, "yellow", "FF FF 55"},      {15, "bright white", "FF FF FF"},
+  };
+  constexpr std::uint8_t kFullBlock = 0xDB;
+  for (Frame frame : {text_frame(), graphics_frame()}) {
+    const bool text_screen = frame.screen == ScreenKind::kText80x25;
+    const auto has_background = [&](const Case& c) { return !text_screen || c.number < 8; };
+    for (const Case& c : cases) {
+      frame.page.at(1, c.number + 1) = Cell{kFullBlock, c.number, 0, false};
+      if (has_background(c)) frame.page.at(2, c.number + 1) = Cell{' ', 7, c.number, false};
+    }
+    const RgbImage image = render_frame(frame, {});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << (text_screen ? "text screen, " : "640 by 480 screen, ")
+                                        << int{c.number} << " " << c.name);
+      const int x = c.number * 8 + 4;
+      EXPECT_EQ(hex(image.at(x, 8)), c.rgb) << "foreground";
+      if (has_background(c)) {
+        EXPECT_EQ(hex(image.at(x, 16 + 8)), c.rgb) << "background";
+      }
+    }
+  }
 }
 
 TEST(Glyphs, AreCodePage437InOrder) {

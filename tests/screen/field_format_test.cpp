@@ -213,8 +213,19 @@ TEST(FieldFormat, LargeDoublesKeepTwoHundredFiftySixDigits) {
        "95586327668781715404589535143824642343213268894641827684675467035375169860499105765512"
        "820762454900903893289440758685084551339423045832369032229481658085593321233482747978",
        53},
+      // The 257th digit is 5 with non-zero digits after it: above the half, so the 256th
+      // rounds up from 3 to 4. Calculator 5 shows it as the Y-sun level of a sun level of
+      // 10000000000000032e284 dBm over a sky level of 0.
+      {1.0000000000000032e300,
+       "10000000000000031752402680585488521246357146958993354305622776002401664751098127592617"
+       "51411929632308897164885761220116754262482640603836530273807829088693343592607515955289"
+       "947976595173460523369700829605260218227447392261976985773622346937186328327624487034",
+       45},
   };
   for (const Case& c : cases) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.17g", c.value);
+    SCOPED_TRACE(value);
     ASSERT_EQ(std::string(c.digits).size(), 256u);
     const std::string expected = "%" + std::string(c.digits) + std::string(c.zeros, '0') + ".00000";
     EXPECT_EQ(field_text(c.value, 3), expected);

@@ -117,13 +117,15 @@ const Case kCases[] = {
     {"Alt+5",             Key::kCharacter, '5',  kAlt,   ext(124)},
     {"Alt+9",             Key::kCharacter, '9',  kAlt,   ext(128)},
     {"Alt+0",             Key::kCharacter, '0',  kAlt,   ext(129)},
-    // Modifiers and locks alone do nothing at all; Pause, Ctrl+Num Lock, stops.
+    // Modifiers and locks alone do nothing at all; Pause and Ctrl+Num Lock pause; Ctrl+Break,
+    // Ctrl+Pause (a host may report the key either way with Ctrl) and Alt+F4 stop.
     {"Shift alone",       Key::kModifier,  0,    kShift, kNothing},
     {"Ctrl alone",        Key::kModifier,  0,    kCtrl,  kNothing},
     {"Num Lock alone",    Key::kNumLock,   0,    kNone,  kNothing},
     {"Ctrl+Num Lock",     Key::kNumLock,   0,    kCtrl,  kPauses},
     {"Pause",             Key::kPause,     0,    kNone,  kPauses},
     {"Ctrl+Break",        Key::kBreak,     0,    kCtrl,  kStops},
+    {"Ctrl+Pause",        Key::kPause,     0,    kCtrl,  kStops},
     {"Alt+F4",            Key::kF4,        0,    kAlt,   kStops},
     {"a key without code", Key::kOther,    0,    kNone,  kCodeless},
 };
