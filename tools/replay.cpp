@@ -1,11 +1,13 @@
 // zrvk-replay [FILE]: runs the program on the scripted platform with the key script in
 // FILE (standard input when absent) and prints its final state.
+#include "platform/scripted/replay.hpp"
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 
-#include "platform/scripted/replay.hpp"
+#include "program/main_routine.hpp"
 
 int main(int argc, char** argv) {
   std::string script;
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
   } else {
     script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
-  const std::string state = zrvk::replay(script);
+  const std::string state = zrvk::replay(script, zrvk::run_main_routine);
   std::cout << state;
   return state.rfind("error:", 0) == 0 ? 2 : 0;
 }

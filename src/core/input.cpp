@@ -1,4 +1,4 @@
-#include "platform/input.hpp"
+#include "core/input.hpp"
 
 namespace zrvk {
 

@@ -21,7 +21,9 @@ enum class ScreenKind {
 };
 
 inline constexpr int kColumns = 80;
-inline int rows_of(ScreenKind screen) { return screen == ScreenKind::kText80x25 ? 25 : 30; }
+inline int rows_of(ScreenKind screen) {
+  return screen == ScreenKind::kText80x25 ? 25 : 30;
+}
 inline int pixel_height_of(ScreenKind screen) {
   return screen == ScreenKind::kText80x25 ? 400 : 480;
 }
@@ -64,8 +66,8 @@ struct Frame {
   Page page{25};
   int cursor_row = 1;
   int cursor_column = 1;
-  bool cursor_visible = false;   // only while a number is read
-  std::uint8_t foreground = 7;   // current colour: the 640 by 480 cursor block XORs with it
+  bool cursor_visible = false;  // only while a number is read
+  std::uint8_t foreground = 7;  // current colour: the 640 by 480 cursor block XORs with it
   friend bool operator==(const Frame&, const Frame&) = default;
 };
 

@@ -3,7 +3,8 @@
 //
 // Call-order contract:
 //   1. The platform is constructed, opens its window (title "Untitled", the 80 by 25 text
-//      screen, 640 by 400 pixels) and then starts run_main_routine() on a thread of its own.
+//      screen, 640 by 400 pixels) and then runs the main routine it is handed on a thread
+//      of its own, once.
 //   2. Every member below except input()'s window-thread half is called from the main
 //      routine's thread only. The platform's own threads touch the InputSignals (through
 //      its window-thread half) and their own copy of the last presented frame, nothing else.
@@ -17,12 +18,18 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/input.hpp"
-#include "screen/page.hpp"
+#include "core/input.hpp"
+#include "core/page.hpp"
 
 namespace zrvk {
 
 enum class BoxButton { kYes, kNo, kOk };
+
+class Platform;
+
+// The whole program, run by a platform that knows nothing else of it. Returns once the
+// program has stopped for good.
+using MainRoutine = void (*)(Platform& platform);
 
 class Platform {
  public:

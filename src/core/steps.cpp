@@ -1,4 +1,4 @@
-#include "app/steps.hpp"
+#include "core/steps.hpp"
 
 #include <cfloat>
 #include <string>

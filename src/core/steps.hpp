@@ -8,10 +8,10 @@
 //                   and returns its failure result; the step runs to its end, and the
 //                   check after it shows the error box. The first error of a step wins.
 //   stopped       - the main routine runs no further step; MainRoutineStopped unwinds its
-//                   thread to run_main_routine(), which returns.
+//                   thread to the top of the main routine, which returns.
 #include <cstdint>
 
-#include "platform/platform.hpp"
+#include "core/platform.hpp"
 
 namespace zrvk {
 
@@ -38,10 +38,10 @@ class RuntimeErrors {
 
 // The decisions of one step check, as a pure function of what it sees.
 enum class CheckAction {
-  kContinue,       // nothing needs attention, or an answered error: next step
-  kWaitPause,      // sleep 10 ms and look again
-  kStop,           // stop for good
-  kShowErrorBox    // show the box, then Yes: continue, No: stop
+  kContinue,     // nothing needs attention, or an answered error: next step
+  kWaitPause,    // sleep 10 ms and look again
+  kStop,         // stop for good
+  kShowErrorBox  // show the box, then Yes: continue, No: stop
 };
 CheckAction decide_check(bool stop_requested, bool paused, bool error_pending);
 

@@ -3,14 +3,14 @@
 // that fails records error 5 and returns 0, and the step goes on with that 0.
 #include <cstdint>
 
-#include "app/steps.hpp"
+#include "core/steps.hpp"
 
 namespace zrvk {
 
 // Stored constants, as the formulas use them.
-inline constexpr double kTenth = 0.1;                      // every x * 0.1
-inline constexpr float kTenSingle = 10.0f;                 // the base of every power of ten
-inline constexpr double kTenDouble = 10.0;                 // ratio_to_db's factor and log argument
+inline constexpr double kTenth = 0.1;       // every x * 0.1
+inline constexpr float kTenSingle = 10.0f;  // the base of every power of ten
+inline constexpr double kTenDouble = 10.0;  // ratio_to_db's factor and log argument
 inline constexpr double kDegreesToRadians = 0.017453292519943295;
 
 // Extended power; a negative base with a non-integral exponent is error 5 (result 0).

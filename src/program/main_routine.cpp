@@ -1,4 +1,4 @@
-#include "app/main_routine.hpp"
+#include "program/main_routine.hpp"
 
 #include <array>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/calculator_texts.hpp"
-#include "calculators/calculators.hpp"
 #include "numeric/numeric.hpp"
+#include "program/calculators/calculator_texts.hpp"
+#include "program/calculators/calculators.hpp"
 #include "screen/read_number.hpp"
 
 // Screens are scripts: one step per line, each followed by its step check.

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/program.hpp"
+#include "program/program.hpp"
 
 namespace zrvk {
 

@@ -2,8 +2,8 @@
 // Everything a screen of the program works with, owned by the main routine's thread.
 #include <memory>
 
-#include "app/steps.hpp"
-#include "app/variables.hpp"
+#include "core/steps.hpp"
+#include "program/variables.hpp"
 #include "screen/console.hpp"
 #include "screen/keyboard.hpp"
 
@@ -11,8 +11,11 @@ namespace zrvk {
 
 struct Program {
   Program(Platform& platform_in, ProgramVariables& variables)
-      : platform(platform_in), errors(platform_in.input()), steps(platform_in, errors),
-        console(platform_in, errors), vars(variables) {}
+      : platform(platform_in),
+        errors(platform_in.input()),
+        steps(platform_in, errors),
+        console(platform_in, errors),
+        vars(variables) {}
 
   // The step check after the step on this script line.
   void step(unsigned line) { steps.check(line); }

@@ -1,7 +1,9 @@
-#include "app/variables.hpp"
+#include "program/variables.hpp"
 
 namespace zrvk {
 
-void reset_variables(ProgramVariables& variables) { variables = ProgramVariables{}; }
+void reset_variables(ProgramVariables& variables) {
+  variables = ProgramVariables{};
+}
 
 }  // namespace zrvk

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/steps.hpp"
-#include "screen/page.hpp"
+#include "core/page.hpp"
+#include "core/steps.hpp"
 
 namespace zrvk {
 

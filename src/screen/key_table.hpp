@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/input.hpp"
+#include "core/input.hpp"
 
 namespace zrvk {
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/steps.hpp"
-#include "platform/input.hpp"
+#include "core/input.hpp"
+#include "core/steps.hpp"
 
 namespace zrvk {
 

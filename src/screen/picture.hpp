@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/page.hpp"
+#include "core/page.hpp"
 
 namespace zrvk {
 

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/input.hpp"
+#include "core/input.hpp"
 #include "screen/key_table.hpp"
 
 namespace zrvk {

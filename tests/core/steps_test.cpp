@@ -1,4 +1,4 @@
-#include "app/steps.hpp"
+#include "core/steps.hpp"
 
 #include <gtest/gtest.h>
 #include <xmmintrin.h>
@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program.hpp"
 #include "platform/scripted/scripted_platform.hpp"
+#include "program/main_routine.hpp"
+#include "program/program.hpp"
 
 namespace zrvk {
 namespace {
@@ -45,7 +46,7 @@ TEST(FloatingPointSetUp, MainRoutineThreadGetsFullPrecisionAndKeepsItsSseState) 
   _mm_setcsr(flushing_mxcsr);
 
   FloatingPointProbe platform;
-  platform.run();
+  platform.run(run_main_routine);
 
   __asm__ volatile("fldcw %0" : : "m"(saved_control_word));
   _mm_setcsr(saved_mxcsr);

@@ -11,6 +11,7 @@
 
 #include "platform/desktop/renderer.hpp"
 #include "platform/scripted/replay.hpp"
+#include "program/main_routine.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   zrvk::ScriptedPlatform platform(std::move(*events));
-  platform.run();
+  platform.run(zrvk::run_main_routine);
 
   zrvk::BlinkPhase phase;
   phase.cursor_shown = !(argc > 3 && std::string_view(argv[3]) == "cursor-hidden");

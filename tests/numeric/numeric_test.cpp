@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "core/input.hpp"
 #include "numeric/extended_bits.hpp"
-#include "platform/input.hpp"
 #include "screen/field_format.hpp"
 
 namespace zrvk {

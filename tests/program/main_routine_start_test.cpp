@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/main_routine.hpp"
-#include "app/program.hpp"
 #include "platform/scripted/scripted_platform.hpp"
+#include "program/main_routine.hpp"
+#include "program/program.hpp"
 
 namespace zrvk {
 namespace {
@@ -30,7 +30,7 @@ TEST(MainRoutineStart, VariablesThatCannotBeAllocatedEndWithTheOutOfMemoryBox) {
     ScriptedPlatform platform;
     platform.fail_allocations(true);
     if (c.answer_ok) platform.answer(BoxButton::kOk);
-    platform.run();
+    platform.run(run_main_routine);
     ASSERT_EQ(platform.boxes().size(), 1u);
     EXPECT_EQ(platform.boxes()[0].title, "Critical Error #1");
     EXPECT_EQ(platform.boxes()[0].text, "Out of memory");
@@ -51,7 +51,7 @@ class TitleWithoutMemory : public ScriptedPlatform {
 TEST(MainRoutineStart, StorageMissingInsideAStepEndsWithTheOutOfMemoryBoxNotACrash) {
   TitleWithoutMemory platform;
   platform.answer(BoxButton::kOk);
-  platform.run();
+  platform.run(run_main_routine);
   ASSERT_EQ(platform.boxes().size(), 1u);
   EXPECT_EQ(platform.boxes()[0].title, "Critical Error #2");
   EXPECT_EQ(platform.boxes()[0].text, "Out of memory");

@@ -1,4 +1,4 @@
-#include "app/main_routine.hpp"
+#include "program/main_routine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program.hpp"
 #include "platform/scripted/scripted_platform.hpp"
+#include "program/program.hpp"
 #include "screen/picture.hpp"
 #include "support/dialogue.hpp"
 

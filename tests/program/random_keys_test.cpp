@@ -13,6 +13,7 @@
 
 #include "platform/scripted/replay.hpp"
 #include "platform/scripted/scripted_platform.hpp"
+#include "program/main_routine.hpp"
 
 namespace zrvk {
 namespace {
@@ -191,7 +192,7 @@ TEST(RandomKeystrokes, NeverCrashHangOrLeaveThePage) {
                                     << script;
     WatchedPlatform platform(std::move(*events));
     platform.set_time_limit_ms(kVirtualTimeLimitMs);
-    platform.run_on_calling_thread();
+    platform.run_on_calling_thread(run_main_routine);
 
     ASSERT_FALSE(platform.fault.has_value()) << *platform.fault << "\nscript " << i << ":\n"
                                              << script;

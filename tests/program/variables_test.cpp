@@ -1,4 +1,4 @@
-#include "app/variables.hpp"
+#include "program/variables.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted/replay.hpp"
+#include "program/main_routine.hpp"
 #include "screen/picture.hpp"
 
 namespace zrvk::testing {
@@ -25,14 +26,17 @@ std::string Dialogue::line(int row) const {
   return row_text;
 }
 
-std::string Dialogue::state() const { return format_state(*platform); }
+std::string Dialogue::state() const {
+  return format_state(*platform);
+}
 
 Dialogue run_dialogue(std::string_view script) {
   ScriptError error;
   std::optional<std::vector<ScriptEvent>> events = parse_script(script, &error);
   EXPECT_TRUE(events.has_value()) << "script line " << error.line << ": " << error.message;
-  Dialogue dialogue{std::make_unique<ScriptedPlatform>(events.value_or(std::vector<ScriptEvent>{}))};
-  dialogue.platform->run();
+  Dialogue dialogue{
+      std::make_unique<ScriptedPlatform>(events.value_or(std::vector<ScriptEvent>{}))};
+  dialogue.platform->run(run_main_routine);
   return dialogue;
 }
 

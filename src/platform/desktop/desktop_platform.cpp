@@ -9,7 +9,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/main_routine.hpp"
 #include "platform/desktop/font.hpp"
 #include "platform/desktop/host_keys.hpp"
 #include "screen/key_table.hpp"
@@ -200,10 +199,10 @@ void DesktopPlatform::end_process(int exit_code) {
 
 // --- window thread ---
 
-int DesktopPlatform::run() {
+int DesktopPlatform::run(MainRoutine main_routine) {
   build_window();
-  main_routine_ = std::thread([this] {
-    run_main_routine(*this);
+  main_routine_ = std::thread([this, main_routine] {
+    main_routine(*this);
     g_idle_add(on_main_routine_done, this);
   });
   gtk_main();
@@ -545,13 +544,13 @@ void DesktopPlatform::on_box_response(GtkDialog*, gint response, gpointer data) 
   }
 }
 
-int run_desktop(int argc, char** argv) {
+int run_desktop(int argc, char** argv, MainRoutine main_routine) {
   // Probing OpenGL loads tens of megabytes of libraries and slows the start; the window
   // draws with cairo only.
   g_setenv("GDK_GL", "disable", TRUE);
   if (!gtk_init_check(nullptr, nullptr)) return 1;
   DesktopPlatform platform(program_name_from(argc > 0 ? argv[0] : nullptr));
-  return platform.run();
+  return platform.run(main_routine);
 }
 
 }  // namespace zrvk

@@ -19,9 +19,9 @@
 #include <string>
 #include <thread>
 
+#include "core/platform.hpp"
 #include "platform/desktop/display_pacer.hpp"
 #include "platform/desktop/renderer.hpp"
-#include "platform/platform.hpp"
 
 namespace zrvk {
 
@@ -34,7 +34,7 @@ class DesktopPlatform final : public Platform {
 
   // Opens the window, runs the main routine and the main loop until the main routine's
   // thread has unwound. Returns the process's exit code. GTK must be initialised.
-  int run();
+  int run(MainRoutine main_routine);
 
   // --- Platform (main routine's thread) ---
   InputSignals& input() override { return input_; }
@@ -130,6 +130,6 @@ std::string program_name_from(const char* argv0);
 
 // The whole desktop program: 1 when no window can be opened, else the main routine's exit
 // code (0 after a stop request).
-int run_desktop(int argc, char** argv);
+int run_desktop(int argc, char** argv, MainRoutine main_routine);
 
 }  // namespace zrvk

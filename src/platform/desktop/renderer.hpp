@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "screen/page.hpp"
+#include "core/page.hpp"
 
 namespace zrvk {
 

@@ -105,12 +105,12 @@ std::string format_state(const ScriptedPlatform& platform) {
   return out;
 }
 
-std::string replay(std::string_view script) {
+std::string replay(std::string_view script, MainRoutine main_routine) {
   ScriptError error;
   std::optional<std::vector<ScriptEvent>> events = parse_script(script, &error);
   if (!events) return "error: line " + std::to_string(error.line) + ": " + error.message + "\n";
   ScriptedPlatform platform(std::move(*events));
-  platform.run();
+  platform.run(main_routine);
   return format_state(platform);
 }
 

@@ -23,7 +23,7 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view script,
 // title, screen, cursor, exit and box lines, the rows between bars, then fg: and bg:.
 std::string format_state(const ScriptedPlatform& platform);
 
-// Parses, runs the real main routine and formats its final state.
-std::string replay(std::string_view script);
+// Parses, runs the main routine and formats its final state.
+std::string replay(std::string_view script, MainRoutine main_routine);
 
 }  // namespace zrvk

@@ -3,8 +3,6 @@
 #include <cassert>
 #include <thread>
 
-#include "app/main_routine.hpp"
-
 namespace zrvk {
 
 ScriptEvent ScriptEvent::character(std::uint8_t byte) {
@@ -61,14 +59,14 @@ void ScriptedPlatform::key(std::string_view name) {
   if (action) add(ScriptEvent::named(*action));
 }
 
-void ScriptedPlatform::run() {
-  std::thread main_routine([this] { run_main_routine(*this); });
-  main_routine.join();
+void ScriptedPlatform::run(MainRoutine main_routine) {
+  std::thread thread([this, main_routine] { main_routine(*this); });
+  thread.join();
   conclude();
 }
 
-void ScriptedPlatform::run_on_calling_thread() {
-  run_main_routine(*this);
+void ScriptedPlatform::run_on_calling_thread(MainRoutine main_routine) {
+  main_routine(*this);
   conclude();
 }
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.hpp"
+#include "core/platform.hpp"
 #include "screen/key_table.hpp"
 
 namespace zrvk {
@@ -60,10 +60,10 @@ class ScriptedPlatform : public Platform {
   void set_time_limit_ms(std::int64_t limit) { time_limit_ms_ = limit; }
 
   // Runs the main routine on a thread of its own until the run ends.
-  void run();
+  void run(MainRoutine main_routine);
   // The same on the calling thread, for runs by the thousand: starting a thread costs
   // more than a short run. The calling thread keeps the main routine's x87 control word.
-  void run_on_calling_thread();
+  void run_on_calling_thread(MainRoutine main_routine);
 
   // --- the state when the run ended ---
   const std::string& title() const { return title_; }

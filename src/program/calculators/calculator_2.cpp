@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "calculators/calculator_texts.hpp"
-#include "calculators/calculators.hpp"
-#include "calculators/cascade.hpp"
 #include "numeric/numeric.hpp"
+#include "program/calculators/calculator_texts.hpp"
+#include "program/calculators/calculators.hpp"
+#include "program/calculators/cascade.hpp"
 #include "screen/read_number.hpp"
 
 // The dialogue is a script: one step per line, each followed by its step check.

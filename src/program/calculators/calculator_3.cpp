@@ -1,9 +1,9 @@
 #include <string_view>
 
-#include "calculators/calculators.hpp"
-#include "calculators/cascade.hpp"
-#include "calculators/comparison_texts.hpp"
 #include "numeric/numeric.hpp"
+#include "program/calculators/calculators.hpp"
+#include "program/calculators/cascade.hpp"
+#include "program/calculators/comparison_texts.hpp"
 #include "screen/read_number.hpp"
 
 // The comparison of two systems given with their actual temperatures: system A's result

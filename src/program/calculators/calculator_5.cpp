@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "calculators/calculator_texts.hpp"
-#include "calculators/calculators.hpp"
 #include "numeric/numeric.hpp"
+#include "program/calculators/calculator_texts.hpp"
+#include "program/calculators/calculators.hpp"
 #include "screen/read_number.hpp"
 
 namespace zrvk {

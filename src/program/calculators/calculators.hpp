@@ -2,7 +2,7 @@
 // The five calculators. Each is one straight script of steps with its own restart
 // point; each ends with its closing line and reset_variables, and the main routine's
 // common key wait follows.
-#include "app/program.hpp"
+#include "program/program.hpp"
 
 namespace zrvk {
 

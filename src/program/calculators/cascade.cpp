@@ -1,4 +1,4 @@
-#include "calculators/cascade.hpp"
+#include "program/calculators/cascade.hpp"
 
 #include "numeric/numeric.hpp"
 

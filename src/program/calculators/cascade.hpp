@@ -2,7 +2,7 @@
 // The noise-temperature cascade of a lossy antenna, a line and a receiver, referred to
 // the input of the lossless equivalent antenna. Inputs in K, degrees C and dB (double);
 // the result in K (extended). Neither form can fail: every power has the base 10.
-#include "app/steps.hpp"
+#include "core/steps.hpp"
 
 namespace zrvk {
 

@@ -4,7 +4,7 @@
 // range. Texts are code page 437 ("\xF8" is the degree sign).
 #include <string_view>
 
-#include "calculators/calculator_texts.hpp"
+#include "program/calculators/calculator_texts.hpp"
 
 namespace zrvk::comparison {
 

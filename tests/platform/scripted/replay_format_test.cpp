@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scripted/replay.hpp"
+#include "program/main_routine.hpp"
 
 namespace zrvk {
 namespace {
@@ -61,7 +62,8 @@ TEST(ReplayScript, RejectsUnknownCommandsNamesAndAnswers) {
     EXPECT_FALSE(parse_script(c.script, &error).has_value());
     EXPECT_EQ(error.line, c.line);
     EXPECT_EQ(error.message, c.message);
-    EXPECT_EQ(replay(c.script), "error: line " + std::to_string(c.line) + ": " + c.message + "\n");
+    EXPECT_EQ(replay(c.script, run_main_routine),
+              "error: line " + std::to_string(c.line) + ": " + c.message + "\n");
   }
 }
 
@@ -122,7 +124,7 @@ TEST(ReplayFormat, OutOfMemoryBoxAndExitCode) {
   ScriptedPlatform platform;
   platform.fail_allocations(true);
   platform.answer(BoxButton::kOk);
-  platform.run();
+  platform.run(run_main_routine);
   const std::string state = format_state(platform);
   EXPECT_EQ(state.substr(0, state.find("\n|") + 1),
             "title: Untitled\n"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/comparison_test_support.hpp"
+#include "program/calculators/comparison_test_support.hpp"
 
 namespace zrvk {
 namespace {

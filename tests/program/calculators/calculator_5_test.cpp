@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator_entries.hpp"
+#include "program/calculators/calculator_entries.hpp"
 
 namespace zrvk {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator_test_support.hpp"
+#include "program/calculators/calculator_test_support.hpp"
 
 namespace zrvk::testing {
 

@@ -1,4 +1,4 @@
-#include "calculators/cascade.hpp"
+#include "program/calculators/cascade.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/input.hpp"
 #include "numeric/extended_bits.hpp"
-#include "platform/input.hpp"
 #include "screen/field_format.hpp"
 
 namespace zrvk {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculators/calculator_test_support.hpp"
+#include "program/calculators/calculator_test_support.hpp"
 #include "support/dialogue.hpp"
 
 namespace zrvk::testing::comparison {

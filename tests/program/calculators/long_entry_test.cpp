@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator_entries.hpp"
-#include "calculators/comparison_test_support.hpp"
+#include "program/calculators/calculator_entries.hpp"
+#include "program/calculators/comparison_test_support.hpp"
 
 namespace zrvk {
 namespace {
