@@ -108,6 +108,7 @@ size_hints_of() { xprop -id "$1" WM_NORMAL_HINTS; }
 frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS; }
 has_size_hints() { [ "$(size_hints_of "$1")" = "$2" ]; }
 has_frame() { [ "$(frame_of "$1")" = "$2" ]; }
+has_any_frame() { frame_of "$1" | grep -q ' = '; }
 expect_size_hints() {
   wait_until 5 has_size_hints "$1" "$2" || fail "size hints $(size_hints_of "$1"), expected $2"
 }
@@ -349,7 +350,7 @@ type x"
   full_screen)
     open_menu wm
     hints=$(size_hints_of "$window")
-    wait_until 5 sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '" || fail "no frame"
+    wait_until 5 has_any_frame "$window" || fail "no frame"
     frame=$(frame_of "$window")
     press alt+Return
     expect_size "$window" 1280x1024
